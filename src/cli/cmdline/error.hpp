@@ -1,0 +1,85 @@
+// Errors as values: every rejected line, and every request to show help or version text,
+// reaches the caller as a ParseError with a kind and the complete text to show.
+#pragma once
+
+#include <cassert>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+namespace cmdline {
+
+enum class ErrorKind : std::uint8_t {
+  display_help,               // -h, --help or the help command: the text is the help
+  display_help_on_empty,      // the line named nothing where the command needs something
+  display_version,            // -V or --version
+  missing_required_argument,  // names every missing argument
+  missing_subcommand,
+  unrecognized_subcommand,
+  unknown_argument,     // an option the command does not declare
+  unexpected_argument,  // a positional word beyond those the command declares
+  missing_value,        // an option that takes a value was given none
+  invalid_value,        // a value that does not convert to its argument's type
+  switch_with_value,    // --switch=value
+  repeated_argument,    // an option or switch given twice
+};
+
+[[nodiscard]] constexpr bool is_display_request(ErrorKind kind) noexcept {
+  return kind == ErrorKind::display_help || kind == ErrorKind::display_help_on_empty ||
+         kind == ErrorKind::display_version;
+}
+
+[[nodiscard]] std::string_view name_of(ErrorKind kind) noexcept;
+
+struct ParseError {
+  ErrorKind kind = ErrorKind::unknown_argument;
+  std::string message;
+
+  friend bool operator==(const ParseError&, const ParseError&) = default;
+};
+
+// A value or the ParseError that explains why there is none.
+template <class T>
+class [[nodiscard]] Result {
+ public:
+  Result(T value)
+      : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT(google-explicit-constructor)
+  Result(ParseError error)
+      : state_(std::in_place_index<1>, std::move(error)) {}  // NOLINT(google-explicit-constructor)
+
+  [[nodiscard]] bool has_value() const noexcept { return state_.index() == 0; }
+  explicit operator bool() const noexcept { return has_value(); }
+
+  // Preconditions as for std::optional: the value accessors need has_value(), error() needs its
+  // absence.
+  [[nodiscard]] T& operator*() & noexcept { return *value_ptr(); }
+  [[nodiscard]] const T& operator*() const& noexcept { return *value_ptr(); }
+  [[nodiscard]] T&& operator*() && noexcept { return std::move(*value_ptr()); }
+  [[nodiscard]] T* operator->() noexcept { return value_ptr(); }
+  [[nodiscard]] const T* operator->() const noexcept { return value_ptr(); }
+
+  [[nodiscard]] const ParseError& error() const& noexcept {
+    assert(!has_value());
+    return *std::get_if<1>(&state_);
+  }
+  [[nodiscard]] ParseError&& error() && noexcept {
+    assert(!has_value());
+    return std::move(*std::get_if<1>(&state_));
+  }
+
+ private:
+  T* value_ptr() noexcept {
+    assert(has_value());
+    return std::get_if<0>(&state_);
+  }
+  const T* value_ptr() const noexcept {
+    assert(has_value());
+    return std::get_if<0>(&state_);
+  }
+
+  std::variant<T, ParseError> state_;
+};
+
+}  // namespace cmdline

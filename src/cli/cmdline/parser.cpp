@@ -1,0 +1,395 @@
+#include "cli/cmdline/parser.hpp"
+
+#include <optional>
+#include <string>
+
+#include "cli/cmdline/help.hpp"
+#include "cli/cmdline/similar.hpp"
+#include "cli/cmdline/text.hpp"
+#include "cli/cmdline/value.hpp"
+
+namespace cmdline {
+namespace {
+
+constexpr std::size_t no_arg = static_cast<std::size_t>(-1);
+
+// An option word taken apart: "--name=value", "--name", "-x=value", "-xvalue", "-x".
+struct OptionWord {
+  std::string_view word{};
+  std::string_view long_name{};  // empty for a short option
+  char short_name = '\0';
+  std::optional<std::string_view> value{};  // given within the word
+  bool value_attached = false;              // "-xvalue": no '=' between letter and value
+
+  static OptionWord split(std::string_view word) noexcept {
+    OptionWord option{.word = word};
+    if (word.starts_with("--")) {
+      const std::string_view body = word.substr(2);
+      const std::size_t equals = body.find('=');
+      option.long_name = body.substr(0, equals);
+      if (equals != std::string_view::npos) {
+        option.value = body.substr(equals + 1);
+      }
+      return option;
+    }
+    option.short_name = word[1];
+    const std::string_view rest = word.substr(2);
+    if (rest.starts_with('=')) {
+      option.value = rest.substr(1);
+    } else if (!rest.empty()) {
+      option.value = rest;
+      option.value_attached = true;
+    }
+    return option;
+  }
+
+  [[nodiscard]] bool is(std::string_view long_form, char short_form) const noexcept {
+    return short_name == '\0' ? long_name == long_form : short_name == short_form;
+  }
+};
+
+class Parser {
+ public:
+  Parser(const CommandSpec& root,
+         std::span<const std::string_view> words,
+         std::string_view program) noexcept
+      : words_(words), path_(program, root), matches_(root) {}
+
+  Result<ParseMatches> run() {
+    for (next_ = 0; next_ < words_.size();) {
+      if (std::optional<ParseError> error = step(); error) {
+        return std::move(*error);
+      }
+    }
+    if (!given_ && command().help_when_empty) {
+      return ParseError{ErrorKind::display_help_on_empty, help_text(path_)};
+    }
+    if (std::optional<ParseError> error = finish_command(); error) {
+      return std::move(*error);
+    }
+    if (command().child_required) {
+      return fail(ErrorKind::missing_subcommand,
+                  "a subcommand is required but one was not provided");
+    }
+    return matches_;
+  }
+
+ private:
+  [[nodiscard]] const CommandSpec& command() const noexcept { return path_.back(); }
+
+  std::optional<ParseError> step() {
+    const std::string_view word = words_[next_++];
+    if (!options_ended_) {
+      if (word == "--") {
+        options_ended_ = true;
+        return std::nullopt;
+      }
+      if (is_option_like(word)) {
+        return take_option(OptionWord::split(word));
+      }
+      if (!command().children.empty()) {
+        return take_command_word(word);
+      }
+    }
+    return take_positional(word);
+  }
+
+  std::optional<ParseError> take_command_word(std::string_view word) {
+    if (word == help_command_name) {
+      return show_help_of(words_.subspan(next_));
+    }
+    const CommandSpec* child = command().child(word);
+    if (child == nullptr) {
+      return unrecognized_subcommand(path_, word);
+    }
+    if (std::optional<ParseError> error = finish_command(); error) {
+      return error;
+    }
+    if (!matches_.select_subcommand(*child)) {
+      return fail(ErrorKind::unrecognized_subcommand, "the command tree is deeper than supported");
+    }
+    path_.push(*child);
+    next_positional_ = 0;
+    given_ = false;
+    return std::nullopt;
+  }
+
+  std::optional<ParseError> take_option(const OptionWord& option) {
+    if (option.is("help", 'h')) {
+      return display_switch(option, ErrorKind::display_help, help_text(path_));
+    }
+    if (!command().version.empty() && option.is("version", 'V')) {
+      return display_switch(option, ErrorKind::display_version, version_text(path_));
+    }
+    const std::size_t index = find_option(option);
+    if (index == no_arg) {
+      return unknown_option(option.word);
+    }
+    const ArgSpec& arg = command().args[index];
+    given_ = true;
+    if (arg.is_switch()) {
+      if (option.value_attached) {
+        return unknown_option(option.word);
+      }
+      if (option.value) {
+        return switch_with_value(arg, *option.value);
+      }
+      if (matches_.is_recorded(index)) {
+        return repeated(arg);
+      }
+      matches_.record(index, true);
+      return std::nullopt;
+    }
+    if (matches_.is_recorded(index)) {
+      return repeated(arg);
+    }
+    std::optional<std::string_view> value = option.value;
+    if (!value && next_ < words_.size() && !is_option_like(words_[next_])) {
+      value = words_[next_++];
+    }
+    if (!value) {
+      std::string what =
+          "a value is required for '" + display_name(arg) + "' but none was supplied";
+      return fail(ErrorKind::missing_value, what);
+    }
+    return record_value(index, *value);
+  }
+
+  std::optional<ParseError> take_positional(std::string_view word) {
+    const std::size_t index = nth_positional(next_positional_);
+    if (index == no_arg) {
+      return unexpected_word(word);
+    }
+    given_ = true;
+    const ArgSpec& arg = command().args[index];
+    if (arg.action != Action::append) {
+      ++next_positional_;
+      return record_value(index, word);
+    }
+    // A trailing list: this word and every word after it.
+    const auto values = words_.subspan(next_ - 1);
+    for (const std::string_view value : values) {
+      const ConvertedValue converted = convert_word(arg.type, value);
+      if (const auto* problem = std::get_if<ValueProblem>(&converted)) {
+        return invalid_value(arg, value, *problem);
+      }
+    }
+    matches_.record(index, values);
+    next_ = words_.size();
+    return std::nullopt;
+  }
+
+  std::optional<ParseError> record_value(std::size_t index, std::string_view word) {
+    const ArgSpec& arg = command().args[index];
+    const ConvertedValue converted = convert_word(arg.type, word);
+    if (const auto* problem = std::get_if<ValueProblem>(&converted)) {
+      return invalid_value(arg, word, *problem);
+    }
+    if (const auto* number = std::get_if<std::uint64_t>(&converted)) {
+      matches_.record(index, *number);
+    } else {
+      matches_.record(index, std::get<std::string_view>(converted));
+    }
+    return std::nullopt;
+  }
+
+  // Leaving a command: every required argument must be there; defaults and switches fill the rest.
+  std::optional<ParseError> finish_command() {
+    std::string missing;
+    const auto args = command().args;
+    for (std::size_t index = 0; index < args.size(); ++index) {
+      const ArgSpec& arg = args[index];
+      if (matches_.is_recorded(index)) {
+        continue;
+      }
+      if (arg.required) {
+        missing += "\n  " + display_name(arg);
+      } else if (arg.is_switch()) {
+        matches_.record(index, false);
+      } else if (arg.default_value) {
+        if (std::optional<ParseError> error = record_value(index, *arg.default_value); error) {
+          return error;
+        }
+      }
+    }
+    if (!missing.empty()) {
+      return fail(ErrorKind::missing_required_argument,
+                  "the following required arguments were not provided:" + missing);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<ParseError> show_help_of(std::span<const std::string_view> names) const {
+    CommandPath target = path_;
+    for (const std::string_view name : names) {
+      const CommandSpec& parent = target.back();
+      if (!parent.children.empty() && name == help_command_name) {
+        target.push(help_command);
+        break;
+      }
+      const CommandSpec* child = parent.child(name);
+      if (child == nullptr) {
+        return unrecognized_subcommand(target, name);
+      }
+      target.push(*child);
+    }
+    return ParseError{ErrorKind::display_help, help_text(target)};
+  }
+
+  std::optional<ParseError> display_switch(const OptionWord& option,
+                                           ErrorKind kind,
+                                           std::string text) const {
+    if (option.value_attached) {
+      return unknown_option(option.word);
+    }
+    if (option.value) {
+      std::string what = "unexpected value ";
+      append_quoted(what, *option.value);
+      what += " for '";
+      what += option.short_name != '\0' ? std::string{'-', option.short_name}
+                                        : "--" + std::string(option.long_name);
+      what += "' found; no more were expected";
+      return fail(ErrorKind::switch_with_value, what);
+    }
+    return ParseError{kind, std::move(text)};
+  }
+
+  [[nodiscard]] std::size_t find_option(const OptionWord& option) const noexcept {
+    const auto args = command().args;
+    for (std::size_t index = 0; index < args.size(); ++index) {
+      const ArgSpec& arg = args[index];
+      if (arg.positional) {
+        continue;
+      }
+      const bool named = option.short_name == '\0'
+                             ? !arg.long_name.empty() && arg.long_name == option.long_name
+                             : arg.short_name == option.short_name;
+      if (named) {
+        return index;
+      }
+    }
+    return no_arg;
+  }
+
+  [[nodiscard]] std::size_t nth_positional(std::size_t n) const noexcept {
+    const auto args = command().args;
+    for (std::size_t index = 0; index < args.size(); ++index) {
+      if (args[index].positional && n-- == 0) {
+        return index;
+      }
+    }
+    return no_arg;
+  }
+
+  [[nodiscard]] bool takes_positionals() const noexcept { return nth_positional(0) != no_arg; }
+
+  // --- Errors
+
+  [[nodiscard]] ParseError fail(ErrorKind kind, std::string_view what) const {
+    return ParseError{kind, error_text(path_, what)};
+  }
+
+  [[nodiscard]] ParseError unrecognized_subcommand(const CommandPath& at,
+                                                   std::string_view word) const {
+    std::string what = "unrecognized subcommand ";
+    append_quoted(what, word);
+    ClosestName closest(word);
+    for (const CommandSpec* child : at.back().children) {
+      if (!child->hidden) {
+        closest.offer(child->name);
+      }
+    }
+    append_tip(what, "a similar subcommand exists", closest.best());
+    return ParseError{ErrorKind::unrecognized_subcommand, error_text(at, what)};
+  }
+
+  [[nodiscard]] ParseError unknown_option(std::string_view word) const {
+    std::string what = "unexpected argument ";
+    append_quoted(what, word);
+    what += " found";
+    if (word.starts_with("--")) {
+      std::string_view typed = word.substr(2);
+      typed = typed.substr(0, typed.find('='));
+      ClosestName closest(typed);
+      for (const ArgSpec& arg : command().args) {
+        if (!arg.long_name.empty()) {
+          closest.offer(arg.long_name);
+        }
+      }
+      closest.offer("help");
+      if (!command().version.empty()) {
+        closest.offer("version");
+      }
+      if (!closest.best().empty()) {
+        append_tip(what, "a similar argument exists", "--" + std::string(closest.best()));
+        return fail(ErrorKind::unknown_argument, what);
+      }
+    }
+    if (takes_positionals()) {
+      what += "\n\n  tip: to pass ";
+      append_quoted(what, word);
+      what += " as a value, use '-- ";
+      append_escaped(what, word);
+      what += '\'';
+    }
+    return fail(ErrorKind::unknown_argument, what);
+  }
+
+  [[nodiscard]] ParseError unexpected_word(std::string_view word) const {
+    std::string what = "unexpected argument ";
+    append_quoted(what, word);
+    what += " found";
+    return fail(ErrorKind::unexpected_argument, what);
+  }
+
+  [[nodiscard]] ParseError invalid_value(const ArgSpec& arg,
+                                         std::string_view word,
+                                         ValueProblem problem) const {
+    std::string what = "invalid value ";
+    append_quoted(what, word);
+    what += " for '" + display_name(arg) + "': ";
+    what += explain(problem, arg.type);
+    return fail(ErrorKind::invalid_value, what);
+  }
+
+  [[nodiscard]] ParseError switch_with_value(const ArgSpec& arg, std::string_view value) const {
+    std::string what = "unexpected value ";
+    append_quoted(what, value);
+    what += " for '" + display_name(arg) + "' found; no more were expected";
+    return fail(ErrorKind::switch_with_value, what);
+  }
+
+  [[nodiscard]] ParseError repeated(const ArgSpec& arg) const {
+    return fail(ErrorKind::repeated_argument,
+                "the argument '" + display_name(arg) + "' cannot be used multiple times");
+  }
+
+  static void append_tip(std::string& what, std::string_view tip, std::string_view suggestion) {
+    if (suggestion.empty()) {
+      return;
+    }
+    what += "\n\n  tip: ";
+    what += tip;
+    what += ": '";
+    what += suggestion;
+    what += '\'';
+  }
+
+  std::span<const std::string_view> words_;
+  std::size_t next_ = 0;
+  CommandPath path_;
+  ParseMatches matches_;
+  std::size_t next_positional_ = 0;
+  bool options_ended_ = false;
+  bool given_ = false;  // anything chosen at the innermost command, for help-when-empty
+};
+
+}  // namespace
+
+Result<ParseMatches> parse(const CommandSpec& root,
+                           std::span<const std::string_view> words,
+                           std::string_view program) {
+  return Parser(root, words, program).run();
+}
+
+}  // namespace cmdline

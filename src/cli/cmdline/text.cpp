@@ -1,0 +1,110 @@
+#include "cli/cmdline/text.hpp"
+
+#include <utf8proc.h>
+
+namespace cmdline {
+namespace {
+
+struct Decoded {
+  char32_t code_point = 0;
+  std::size_t length = 1;
+  bool valid = false;
+};
+
+Decoded decode_first(std::string_view bytes) noexcept {
+  utf8proc_int32_t code_point = 0;
+  const utf8proc_ssize_t length =
+      utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()),
+                       static_cast<utf8proc_ssize_t>(bytes.size()),
+                       &code_point);
+  if (length <= 0) {
+    return {};
+  }
+  return {static_cast<char32_t>(code_point), static_cast<std::size_t>(length), true};
+}
+
+EscapedChar with_escape(std::string_view text, std::size_t length) noexcept {
+  EscapedChar out;
+  out.length = length;
+  text.copy(out.buffer.data(), text.size());
+  out.escape_size = text.size();
+  return out;
+}
+
+// Lowercase hexadecimal without leading zeros, between `prefix` and `suffix`.
+EscapedChar with_hex_escape(std::string_view prefix,
+                            std::uint32_t value,
+                            std::size_t min_digits,
+                            std::string_view suffix,
+                            std::size_t length) noexcept {
+  std::array<char, 8> digits{};
+  std::size_t count = 0;
+  do {
+    digits[count++] = "0123456789abcdef"[value % 16];
+    value /= 16;
+  } while (value != 0 || count < min_digits);
+  EscapedChar out;
+  out.length = length;
+  std::size_t size = prefix.copy(out.buffer.data(), prefix.size());
+  while (count > 0) {
+    out.buffer[size++] = digits[--count];
+  }
+  size += suffix.copy(out.buffer.data() + size, suffix.size());
+  out.escape_size = size;
+  return out;
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes) noexcept {
+  while (!bytes.empty()) {
+    const Decoded decoded = decode_first(bytes);
+    if (!decoded.valid) {
+      return false;
+    }
+    bytes.remove_prefix(decoded.length);
+  }
+  return true;
+}
+
+bool needs_code_point_escape(char32_t code_point) noexcept {
+  const auto* property = utf8proc_get_property(static_cast<utf8proc_int32_t>(code_point));
+  if (property->boundclass == UTF8PROC_BOUNDCLASS_EXTEND) {
+    return true;
+  }
+  switch (property->category) {
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_CF:
+    case UTF8PROC_CATEGORY_CS:
+    case UTF8PROC_CATEGORY_CO:
+    case UTF8PROC_CATEGORY_CN:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP: return true;
+    case UTF8PROC_CATEGORY_ZS: return code_point != U' ';
+    default: return false;
+  }
+}
+
+EscapedChar escape_first_char(std::string_view bytes) noexcept {
+  const Decoded decoded = decode_first(bytes);
+  if (!decoded.valid) {
+    return with_hex_escape("\\x", static_cast<unsigned char>(bytes.front()), 2, "", 1);
+  }
+  switch (decoded.code_point) {
+    case U'"': return with_escape("\\\"", decoded.length);
+    case U'\\': return with_escape("\\\\", decoded.length);
+    case U'\n': return with_escape("\\n", decoded.length);
+    case U'\r': return with_escape("\\r", decoded.length);
+    case U'\t': return with_escape("\\t", decoded.length);
+    case U'\0': return with_escape("\\0", decoded.length);
+    default: break;
+  }
+  if (needs_code_point_escape(decoded.code_point)) {
+    return with_hex_escape("\\u{", decoded.code_point, 1, "}", decoded.length);
+  }
+  EscapedChar plain;
+  plain.length = decoded.length;
+  return plain;
+}
+
+}  // namespace cmdline

@@ -1,0 +1,139 @@
+// Compile-time check of a grammar: a declaration that the parser could not honour stops the build.
+// Each fault is a function that is declared and never defined; reaching one during constant
+// evaluation makes the build fail with the fault's name in the diagnostic.
+#pragma once
+
+#include <string_view>
+
+#include "cli/cmdline/help.hpp"
+#include "cli/cmdline/spec.hpp"
+#include "cli/cmdline/value.hpp"
+
+namespace cmdline {
+namespace grammar_fault {
+void command_tree_too_deep();
+void too_many_arguments_in_one_command();
+void command_name_empty_or_dashed();
+void command_name_repeated_among_siblings();
+void command_named_help_hides_the_help_command();
+void child_required_without_children();
+void positional_argument_on_a_command_with_children();
+void argument_id_empty_or_repeated();
+void option_without_a_name();
+void option_name_repeated_or_reserved();
+void short_name_not_a_letter_or_reserved();
+void positional_with_an_option_name();
+void switch_must_be_boolean_and_boolean_a_switch();
+void switch_cannot_be_required_or_have_a_default();
+void required_argument_with_a_default();
+void default_value_does_not_convert();
+void append_must_be_a_trailing_positional();
+void positional_after_one_that_may_be_absent();
+}  // namespace grammar_fault
+
+namespace detail {
+
+constexpr void require(bool holds, void (*fault)()) {
+  if (!holds) {
+    fault();
+  }
+}
+
+constexpr bool is_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+constexpr bool converts(const ArgSpec& arg, std::string_view word) {
+  if (arg.type == ValueType::u64 || arg.type == ValueType::u32) {
+    return parse_decimal(word, max_value(arg.type)).index() == 0;
+  }
+  return true;
+}
+
+constexpr void check_argument(const ArgSpec& arg) {
+  using namespace grammar_fault;
+  require((arg.type == ValueType::boolean) == arg.is_switch(),
+          switch_must_be_boolean_and_boolean_a_switch);
+  require(!arg.is_switch() || (!arg.required && !arg.default_value),
+          switch_cannot_be_required_or_have_a_default);
+  require(!(arg.required && arg.default_value), required_argument_with_a_default);
+  require(!arg.default_value || converts(arg, *arg.default_value), default_value_does_not_convert);
+  require((arg.action == Action::append) == (arg.positional && arg.trailing),
+          append_must_be_a_trailing_positional);
+  if (arg.positional) {
+    require(arg.long_name.empty() && arg.short_name == '\0', positional_with_an_option_name);
+    require(!arg.is_switch(), switch_must_be_boolean_and_boolean_a_switch);
+    return;
+  }
+  require(!arg.long_name.empty() || arg.short_name != '\0', option_without_a_name);
+  require(arg.long_name != "help" && arg.long_name != "version" &&
+              !arg.long_name.starts_with('-') && arg.long_name.find('=') == std::string_view::npos,
+          option_name_repeated_or_reserved);
+  require(arg.short_name == '\0' ||
+              (is_letter(arg.short_name) && arg.short_name != 'h' && arg.short_name != 'V'),
+          short_name_not_a_letter_or_reserved);
+}
+
+constexpr void check_arguments(const CommandSpec& command) {
+  using namespace grammar_fault;
+  const auto args = command.args;
+  require(args.size() <= max_args_per_command, too_many_arguments_in_one_command);
+  bool later_positional_forbidden = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const ArgSpec& arg = args[i];
+    check_argument(arg);
+    require(!arg.id.empty(), argument_id_empty_or_repeated);
+    for (std::size_t j = 0; j < i; ++j) {
+      require(args[j].id != arg.id, argument_id_empty_or_repeated);
+      if (!arg.positional && !args[j].positional) {
+        require(arg.long_name.empty() || args[j].long_name != arg.long_name,
+                option_name_repeated_or_reserved);
+        require(arg.short_name == '\0' || args[j].short_name != arg.short_name,
+                short_name_not_a_letter_or_reserved);
+      }
+    }
+    if (arg.positional) {
+      // Otherwise a later value could not be told apart from this one being left out.
+      require(!later_positional_forbidden, positional_after_one_that_may_be_absent);
+      later_positional_forbidden = !arg.required;
+      require(command.children.empty(), positional_argument_on_a_command_with_children);
+    }
+  }
+}
+
+constexpr void check_children(const CommandSpec& command) {
+  using namespace grammar_fault;
+  require(!command.child_required || !command.children.empty(), child_required_without_children);
+  const auto children = command.children;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const CommandSpec& child = *children[i];
+    require(!child.name.empty() && !child.name.starts_with('-'), command_name_empty_or_dashed);
+    require(!child.answers_to(help_command_name), command_named_help_hides_the_help_command);
+    for (std::size_t j = 0; j < i; ++j) {
+      require(!children[j]->answers_to(child.name), command_name_repeated_among_siblings);
+      for (const AliasSpec& alias : child.aliases) {
+        require(!alias.name.empty() && !alias.name.starts_with('-'), command_name_empty_or_dashed);
+        require(!children[j]->answers_to(alias.name), command_name_repeated_among_siblings);
+      }
+    }
+  }
+}
+
+constexpr void check_command(const CommandSpec& command, std::size_t depth) {
+  require(depth <= max_depth, grammar_fault::command_tree_too_deep);
+  check_arguments(command);
+  check_children(command);
+  for (const CommandSpec* child : command.children) {
+    check_command(*child, depth + 1);
+  }
+}
+
+}  // namespace detail
+
+// Meant for static_assert: true, or a build failure that names the fault.
+consteval bool well_formed(const CommandSpec& root) {
+  detail::check_command(root, 1);
+  return true;
+}
+
+}  // namespace cmdline

@@ -1,0 +1,13 @@
+#include "cli/grammar.hpp"
+
+#include "cli/cmdline/validate.hpp"
+
+namespace kav::cli {
+
+static_assert(cmdline::well_formed(command_spec<Cli>));
+
+const cmdline::CommandSpec& grammar() noexcept {
+  return command_spec<Cli>;
+}
+
+}  // namespace kav::cli

@@ -1,0 +1,142 @@
+// The kav command tree, derived from the command declarations: one CommandSpec per model struct,
+// the children of a command being the alternatives of its enumeration, in their order. All of it
+// is constant data, checked at compile time.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <type_traits>
+#include <variant>
+
+#include "cli/cmdline/spec.hpp"
+#include "cli/declare.hpp"
+#include "cli/grammar/live.hpp"
+#include "cli/grammar/messaging.hpp"
+#include "cli/grammar/session.hpp"
+#include "cli/model.hpp"
+
+namespace kav::cli {
+
+template <class T>
+inline constexpr auto declaration = declare(std::type_identity<T>{});
+
+template <class T>
+using declaration_t = std::remove_cvref_t<decltype(declaration<T>)>;
+
+namespace grammar_detail {
+
+template <class F>
+constexpr cmdline::ArgSpec arg_spec(const decl::Arg<F>& arg) {
+  using Shape = decl::Shape;
+  constexpr Shape shape = decl::shape_v<F>;
+  const bool positional = arg.form == decl::Form::positional;
+  return {
+      .id = F::id,
+      .long_name = positional ? std::string_view{} : F::long_name,
+      .short_name = arg.short_name,
+      .value_name = F::value_name,
+      .help = arg.help,
+      .default_value = arg.default_value,
+      .type = decl::shape_of<typename F::type>::value_type,
+      .action = shape == Shape::list   ? cmdline::Action::append
+                : shape == Shape::flag ? cmdline::Action::set_true
+                                       : cmdline::Action::set,
+      .positional = positional,
+      .required = shape == Shape::one && !arg.default_value,
+      .trailing = arg.trailing,
+  };
+}
+
+template <class T>
+consteval auto make_arg_specs() {
+  std::array<cmdline::ArgSpec, declaration_t<T>::argument_count> specs{};
+  std::size_t next = 0;
+  decl::for_each_arg(declaration<T>, [&](const auto& arg) {
+    using F = typename std::remove_cvref_t<decltype(arg)>::field;
+    if constexpr (decl::shape_v<F> != decl::Shape::commands) {
+      specs[next++] = arg_spec(arg);
+    }
+  });
+  return specs;
+}
+
+template <class T>
+consteval auto make_alias_specs() {
+  constexpr std::string_view alias = declaration<T>.info.hidden_alias;
+  if constexpr (alias.empty()) {
+    return std::array<cmdline::AliasSpec, 0>{};
+  } else {
+    return std::array{cmdline::AliasSpec{.name = alias, .visible = false}};
+  }
+}
+
+template <class T>
+struct enumeration_of {
+  using type = T;
+};
+template <class T>
+struct enumeration_of<std::optional<T>> {
+  using type = T;
+};
+
+template <class Enum>
+struct ChildrenOf;
+
+}  // namespace grammar_detail
+
+template <class T>
+inline constexpr auto arg_specs = grammar_detail::make_arg_specs<T>();
+
+template <class T>
+inline constexpr auto alias_specs = grammar_detail::make_alias_specs<T>();
+
+namespace grammar_detail {
+
+template <class T>
+consteval cmdline::CommandSpec make_command_spec() {
+  constexpr auto& declared = declaration<T>;
+  cmdline::CommandSpec spec{
+      .name = declared.info.name,
+      .about = declared.info.about,
+      .version = declared.info.version,
+      .group = decl::field_count<T>() > 0 ? declaration_t<T>::variant_name : std::string_view{},
+      .hidden = declared.info.hidden,
+      .help_when_empty = declared.info.help_when_empty,
+      .aliases = alias_specs<T>,
+      .args = arg_specs<T>,
+  };
+  decl::for_each_arg(declared, [&](const auto& arg) {
+    using F = typename std::remove_cvref_t<decltype(arg)>::field;
+    if constexpr (decl::shape_v<F> == decl::Shape::commands) {
+      spec.children = ChildrenOf<typename enumeration_of<typename F::type>::type>::value;
+      spec.child_required = decl::shape_of<typename F::type>::required;
+    }
+  });
+  return spec;
+}
+
+}  // namespace grammar_detail
+
+template <class T>
+inline constexpr cmdline::CommandSpec command_spec = grammar_detail::make_command_spec<T>();
+
+namespace grammar_detail {
+
+template <class... Alternatives>
+consteval auto command_specs_of(const std::variant<Alternatives...>* /*enumeration*/) {
+  return std::array<const cmdline::CommandSpec*, sizeof...(Alternatives)>{
+      &command_spec<Alternatives>...};
+}
+
+template <class Enum>
+struct ChildrenOf {
+  static constexpr auto value = command_specs_of(static_cast<const Enum*>(nullptr));
+};
+
+}  // namespace grammar_detail
+
+// The root of the kav command tree.
+[[nodiscard]] const cmdline::CommandSpec& grammar() noexcept;
+
+}  // namespace kav::cli

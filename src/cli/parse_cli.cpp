@@ -1,0 +1,58 @@
+#include "cli/parse_cli.hpp"
+
+#include "cli/cmdline/help.hpp"
+#include "cli/cmdline/parser.hpp"
+#include "cli/cmdline/text.hpp"
+#include "cli/grammar.hpp"
+
+namespace kav::cli {
+namespace {
+
+bool shows_as_itself(std::string_view text) noexcept {
+  while (!text.empty()) {
+    const cmdline::EscapedChar next = cmdline::escape_first_char(text);
+    if (next.escape_size != 0) {
+      return false;
+    }
+    text.remove_prefix(next.length);
+  }
+  return true;
+}
+
+// The last path component of element 0; the root's own name when that is empty or would put
+// raw control bytes into a usage line.
+std::string_view program_name(std::span<const std::string_view> argv) noexcept {
+  if (argv.empty()) {
+    return grammar().name;
+  }
+  std::string_view name = argv.front();
+  name.remove_prefix(name.rfind('/') + 1);  // npos + 1 == 0: no directory to remove
+  if (name.empty() || !shows_as_itself(name)) {
+    return grammar().name;
+  }
+  return name;
+}
+
+}  // namespace
+
+Result<Cli> parse_cli(std::span<const std::string_view> argv) {
+  const std::string_view program = program_name(argv);
+  const auto words = argv.empty() ? argv : argv.subspan(1);
+  Result<cmdline::ParseMatches> matches = cmdline::parse(grammar(), words, program);
+  if (!matches) {
+    return std::move(matches).error();
+  }
+  Result<Cli> cli = Cli::from_matches(*matches);
+  if (!cli) {
+    const ParseError& error = cli.error();
+    return ParseError{error.kind,
+                      cmdline::error_text(cmdline::CommandPath(program, grammar()), error.message)};
+  }
+  return cli;
+}
+
+Result<Cli> parse_cli(std::initializer_list<std::string_view> argv) {
+  return parse_cli(std::span<const std::string_view>(argv.begin(), argv.size()));
+}
+
+}  // namespace kav::cli

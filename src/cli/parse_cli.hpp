@@ -1,0 +1,19 @@
+// The kav command line, from argument vector to typed value.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "cli/cmdline/error.hpp"
+#include "cli/model.hpp"
+
+namespace kav::cli {
+
+// Element 0 is the program name; its last path component names the program in usage and
+// error texts. A rejected line, a binding error, and a request for help or version text all
+// come back as a ParseError.
+[[nodiscard]] Result<Cli> parse_cli(std::span<const std::string_view> argv);
+[[nodiscard]] Result<Cli> parse_cli(std::initializer_list<std::string_view> argv);
+
+}  // namespace kav::cli
