@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/cmdline/text.hpp"
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
 
@@ -20,11 +21,15 @@ inline cmdline::Result<cli::Cli> parse_words(const Words& words) {
   return cli::parse_cli(argv);
 }
 
+// The line as a test name shows it: words escaped, an empty word as ''.
 inline std::string joined(const Words& words) {
   std::string line = "kav";
   for (const std::string_view word : words) {
     line += ' ';
-    line += word;
+    if (word.empty()) {
+      line += "''";
+    }
+    cmdline::append_escaped(line, word);
   }
   return line;
 }

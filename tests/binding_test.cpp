@@ -1,0 +1,135 @@
+// The binding from parse results to the model, and the four operations it reads them with.
+// Results are made by hand here: a declaration that disagrees with the model does not compile,
+// so these errors cannot be reached through the parser.
+#include <gtest/gtest.h>
+
+#include "cli/grammar.hpp"
+#include "cli/model.hpp"
+#include "cli/render.hpp"
+
+namespace kav::cli {
+namespace {
+
+using cmdline::ErrorKind;
+
+constexpr cmdline::CommandSpec bogus_command{.name = "bogus"};
+
+void expect_error(const ParseError& error, ErrorKind kind, std::string_view message) {
+  EXPECT_EQ(cmdline::name_of(error.kind), cmdline::name_of(kind));
+  EXPECT_EQ(error.message, message);
+}
+
+TEST(Binding, RootWithoutSubcommand) {
+  ParseMatches root(grammar());
+  const auto cli = Cli::from_matches(root);
+  ASSERT_TRUE(cli);
+  EXPECT_FALSE(cli->command.has_value());
+
+  const auto commands = Commands::from_matches(root);
+  ASSERT_FALSE(commands);
+  expect_error(commands.error(), ErrorKind::missing_subcommand,
+               "a subcommand is required but one was not provided");
+}
+
+TEST(Binding, SubcommandThatIsNotACommand) {
+  ParseMatches root(grammar());
+  ASSERT_TRUE(root.select_subcommand(bogus_command));
+  const auto cli = Cli::from_matches(root);
+  ASSERT_TRUE(cli);
+  EXPECT_FALSE(cli->command.has_value());
+
+  const auto commands = Commands::from_matches(root);
+  ASSERT_FALSE(commands);
+  expect_error(commands.error(), ErrorKind::unrecognized_subcommand,
+               "the subcommand 'bogus' wasn't recognized");
+
+  ParseMatches live(command_spec<Live>);
+  ASSERT_TRUE(live.select_subcommand(bogus_command));
+  const auto live_commands = LiveCommands::from_matches(live);
+  ASSERT_FALSE(live_commands);
+  expect_error(live_commands.error(), ErrorKind::unrecognized_subcommand,
+               "the subcommand 'bogus' wasn't recognized");
+}
+
+TEST(Binding, ReportsTheFirstMissingFieldInDeclarationOrder) {
+  ParseMatches root(grammar());
+  ASSERT_TRUE(root.select_subcommand(command_spec<PsycheWrapper>));
+  const auto commands = Commands::from_matches(root);
+  ASSERT_FALSE(commands);
+  expect_error(commands.error(), ErrorKind::missing_required_argument,
+               "the following required argument was not provided: self_id");
+  // An error from the cli's own binding comes back unchanged.
+  ParseMatches again(grammar());
+  ASSERT_TRUE(again.select_subcommand(command_spec<PsycheWrapper>));
+  EXPECT_EQ(Cli::from_matches(again).error(), commands.error());
+}
+
+TEST(Binding, BooleansAreRequiredValuesToo) {
+  // A switch that the parser did not settle is a disagreement, not a silent false.
+  ParseMatches root(grammar());
+  ASSERT_TRUE(root.select_subcommand(command_spec<Doctor>));
+  expect_error(Commands::from_matches(root).error(), ErrorKind::missing_required_argument,
+               "the following required argument was not provided: fix");
+}
+
+TEST(Binding, LiveWithoutSubcommand) {
+  ParseMatches root(grammar());
+  ASSERT_TRUE(root.select_subcommand(command_spec<Live>));
+  expect_error(Commands::from_matches(root).error(), ErrorKind::missing_subcommand,
+               "a subcommand is required but one was not provided");
+}
+
+TEST(Binding, FillsAbsentOptionalsAndListsWithNothing) {
+  ParseMatches root(grammar());
+  ASSERT_TRUE(root.select_subcommand(command_spec<NewAlarm>));
+  root.record(0, std::string_view("me"));
+  root.record(1, std::string_view("5m"));
+  const auto commands = Commands::from_matches(root);
+  ASSERT_TRUE(commands) << commands.error().message;
+  EXPECT_EQ(*commands, (Commands{NewAlarm{"me", "5m", std::nullopt, {}}}));
+}
+
+TEST(Binding, HasNameKnowsExactlyTheCommandNames) {
+  for (const cmdline::CommandSpec* child : grammar().children) {
+    EXPECT_TRUE(Commands::has_name(child->name)) << child->name;
+  }
+  for (const std::string_view name : {"deliver", "ask", "help", "Setup", "set", "", "start"}) {
+    EXPECT_FALSE(Commands::has_name(name)) << name;
+  }
+  EXPECT_TRUE(LiveCommands::has_name("pick-spec"));
+  EXPECT_FALSE(LiveCommands::has_name("setup"));
+}
+
+TEST(ParseMatches, TakesEachValueOnce) {
+  ParseMatches root(grammar());
+  ASSERT_TRUE(root.select_subcommand(command_spec<Poll>));
+  EXPECT_EQ(root.subcommand_name(), "poll");
+  EXPECT_EQ(root.subcommand_name(), "poll");  // looking does not take
+
+  auto poll = root.take_subcommand();
+  ASSERT_TRUE(poll);
+  EXPECT_EQ(poll->name, "poll");
+  EXPECT_FALSE(root.take_subcommand());
+  EXPECT_FALSE(root.subcommand_name());
+
+  ParseMatches& matches = poll->matches;
+  matches.record(0, std::string_view("myid"));
+  matches.record(5, std::uint64_t{250});
+  EXPECT_FALSE(matches.take_one<std::uint64_t>("id"));  // asked as another type: nothing
+  EXPECT_EQ(matches.take_one<std::string>("id"), "myid");
+  EXPECT_FALSE(matches.take_one<std::string>("id"));  // taken already
+  EXPECT_EQ(matches.take_one<std::uint64_t>("timeout"), 250U);
+  EXPECT_FALSE(matches.take_one<std::string>("session_id"));  // never given
+  EXPECT_FALSE(matches.take_one<std::string>("no_such_id"));
+}
+
+TEST(ParseMatches, TakesAllValuesOfAListInOrder) {
+  ParseMatches context_save(command_spec<live::ContextSave>);
+  const std::array<std::string_view, 2> words{"summary", "text"};
+  context_save.record(1, std::span<const std::string_view>(words));
+  EXPECT_EQ(context_save.take_all("summary"), (std::vector<std::string>{"summary", "text"}));
+  EXPECT_FALSE(context_save.take_all("summary"));
+}
+
+}  // namespace
+}  // namespace kav::cli

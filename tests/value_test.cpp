@@ -1,0 +1,60 @@
+// Strict unsigned decimals and the name suggestions of the parser.
+#include <gtest/gtest.h>
+
+#include "cli/cmdline/similar.hpp"
+#include "cli/cmdline/value.hpp"
+
+namespace cmdline {
+namespace {
+
+constexpr std::uint64_t u64_max = 18446744073709551615U;
+constexpr std::uint64_t u32_max = 4294967295U;
+
+struct Decimal {
+  std::string_view word;
+  std::uint64_t max;
+  std::variant<std::uint64_t, ValueProblem> expected;
+};
+
+class StrictDecimal : public testing::TestWithParam<Decimal> {};
+
+TEST_P(StrictDecimal, AcceptsDigitsWithOnePlusAndNothingElse) {
+  EXPECT_EQ(parse_decimal(GetParam().word, GetParam().max), GetParam().expected) << GetParam().word;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words,
+    StrictDecimal,
+    testing::Values(Decimal{"0", u64_max, std::uint64_t{0}},
+                    Decimal{"010", u64_max, std::uint64_t{10}},
+                    Decimal{"+5", u64_max, std::uint64_t{5}},
+                    Decimal{"18446744073709551615", u64_max, u64_max},
+                    Decimal{"00018446744073709551615", u64_max, u64_max},
+                    Decimal{"18446744073709551616", u64_max, ValueProblem::too_large},
+                    Decimal{"99999999999999999999999", u64_max, ValueProblem::too_large},
+                    Decimal{"4294967295", u32_max, u32_max},
+                    Decimal{"4294967296", u32_max, ValueProblem::too_large},
+                    Decimal{"", u64_max, ValueProblem::empty},
+                    Decimal{"+", u64_max, ValueProblem::not_decimal},
+                    Decimal{"++5", u64_max, ValueProblem::not_decimal},
+                    Decimal{"-5", u64_max, ValueProblem::negative},
+                    Decimal{"-0", u64_max, ValueProblem::negative},
+                    Decimal{"-x", u64_max, ValueProblem::not_decimal},
+                    Decimal{" 5", u64_max, ValueProblem::not_decimal},
+                    Decimal{"5 ", u64_max, ValueProblem::not_decimal},
+                    Decimal{"0x10", u64_max, ValueProblem::not_decimal},
+                    Decimal{"1_000", u64_max, ValueProblem::not_decimal},
+                    Decimal{"1e3", u64_max, ValueProblem::not_decimal},
+                    Decimal{"99999999999999999999x", u64_max, ValueProblem::not_decimal},
+                    Decimal{"\xd9\xa3", u64_max, ValueProblem::not_decimal}));  // Arabic-Indic 3
+
+TEST(EditDistance, CountsEditsUpToALimit) {
+  EXPECT_EQ(edit_distance("setup", "Setup", 2), 1U);
+  EXPECT_EQ(edit_distance("sesion-id", "session-id", 2), 1U);
+  EXPECT_EQ(edit_distance("pol", "poll", 2), 1U);
+  EXPECT_EQ(edit_distance("foobar", "doctor", 2), 3U);  // limit + 1: too far to suggest
+  EXPECT_EQ(edit_distance(std::string(100, 'a'), std::string(100, 'a'), 2), 3U);  // not compared
+}
+
+}  // namespace
+}  // namespace cmdline
