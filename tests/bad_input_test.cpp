@@ -19,8 +19,8 @@ TEST(BadInput, EmptyVectorsAndEmptyWords) {
 }
 
 TEST(BadInput, NulBytesStayInsideTheirWord) {
-  const auto parsed = parse_words({"send", std::string_view("ta\0rget", 7), "--reply-to",
-                                   std::string_view("\0", 1)});
+  const auto parsed = parse_words(
+      {"send", std::string_view("ta\0rget", 7), "--reply-to", std::string_view("\0", 1)});
   ASSERT_TRUE(parsed) << parsed.error().message;
   EXPECT_EQ(cli::to_string(*parsed->command),
             R"(Send { target: "ta\0rget", from: None, reply_to: Some("\0"), deferred: false })");
@@ -32,7 +32,8 @@ TEST(BadInput, NulBytesStayInsideTheirWord) {
 TEST(BadInput, TextMustBeUtf8ButAPathKeepsItsBytes) {
   const auto text = parse_words({"new-alarm", "me", "5m", "hi", "\xc3\x28"});
   EXPECT_EQ(text.error().kind, ErrorKind::invalid_value);
-  EXPECT_NE(text.error().message.find(R"(invalid value '\xc3(' for '[MESSAGE]...')"), std::string::npos)
+  EXPECT_NE(text.error().message.find(R"(invalid value '\xc3(' for '[MESSAGE]...')"),
+            std::string::npos)
       << text.error().message;
 
   const std::string_view raw_path("\xff\xfe/\xc3\x28\x00x", 7);

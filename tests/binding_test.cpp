@@ -27,7 +27,8 @@ TEST(Binding, RootWithoutSubcommand) {
 
   const auto commands = Commands::from_matches(root);
   ASSERT_FALSE(commands);
-  expect_error(commands.error(), ErrorKind::missing_subcommand,
+  expect_error(commands.error(),
+               ErrorKind::missing_subcommand,
                "a subcommand is required but one was not provided");
 }
 
@@ -40,14 +41,16 @@ TEST(Binding, SubcommandThatIsNotACommand) {
 
   const auto commands = Commands::from_matches(root);
   ASSERT_FALSE(commands);
-  expect_error(commands.error(), ErrorKind::unrecognized_subcommand,
+  expect_error(commands.error(),
+               ErrorKind::unrecognized_subcommand,
                "the subcommand 'bogus' wasn't recognized");
 
   ParseMatches live(command_spec<Live>);
   ASSERT_TRUE(live.select_subcommand(bogus_command));
   const auto live_commands = LiveCommands::from_matches(live);
   ASSERT_FALSE(live_commands);
-  expect_error(live_commands.error(), ErrorKind::unrecognized_subcommand,
+  expect_error(live_commands.error(),
+               ErrorKind::unrecognized_subcommand,
                "the subcommand 'bogus' wasn't recognized");
 }
 
@@ -56,7 +59,8 @@ TEST(Binding, ReportsTheFirstMissingFieldInDeclarationOrder) {
   ASSERT_TRUE(root.select_subcommand(command_spec<PsycheWrapper>));
   const auto commands = Commands::from_matches(root);
   ASSERT_FALSE(commands);
-  expect_error(commands.error(), ErrorKind::missing_required_argument,
+  expect_error(commands.error(),
+               ErrorKind::missing_required_argument,
                "the following required argument was not provided: self_id");
   // An error from the cli's own binding comes back unchanged.
   ParseMatches again(grammar());
@@ -68,14 +72,16 @@ TEST(Binding, BooleansAreRequiredValuesToo) {
   // A switch that the parser did not settle is a disagreement, not a silent false.
   ParseMatches root(grammar());
   ASSERT_TRUE(root.select_subcommand(command_spec<Doctor>));
-  expect_error(Commands::from_matches(root).error(), ErrorKind::missing_required_argument,
+  expect_error(Commands::from_matches(root).error(),
+               ErrorKind::missing_required_argument,
                "the following required argument was not provided: fix");
 }
 
 TEST(Binding, LiveWithoutSubcommand) {
   ParseMatches root(grammar());
   ASSERT_TRUE(root.select_subcommand(command_spec<Live>));
-  expect_error(Commands::from_matches(root).error(), ErrorKind::missing_subcommand,
+  expect_error(Commands::from_matches(root).error(),
+               ErrorKind::missing_subcommand,
                "a subcommand is required but one was not provided");
 }
 

@@ -1,7 +1,7 @@
 // Help, version and usage: what each request shows, and what listings leave out.
-#include <gtest/gtest.h>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "cli/grammar.hpp"
 #include "lines.hpp"
@@ -36,35 +36,68 @@ TEST(Help, RootListsTheVisibleCommandsInOrder) {
   const auto help = request({"--help"});
   EXPECT_EQ(cmdline::name_of(help.kind), cmdline::name_of(ErrorKind::display_help));
   EXPECT_EQ(listed_commands(help.message),
-            (std::vector<std::string>{"setup", "poll", "send", "ring", "list", "whoami", "stop",
-                                      "cleanup-session", "gsd-setup", "reboot", "session-resume",
-                                      "plugin-session-start", "live", "new-alarm", "list-working",
-                                      "doctor", "help"}));
+            (std::vector<std::string>{"setup",
+                                      "poll",
+                                      "send",
+                                      "ring",
+                                      "list",
+                                      "whoami",
+                                      "stop",
+                                      "cleanup-session",
+                                      "gsd-setup",
+                                      "reboot",
+                                      "session-resume",
+                                      "plugin-session-start",
+                                      "live",
+                                      "new-alarm",
+                                      "list-working",
+                                      "doctor",
+                                      "help"}));
   // Hidden commands are not listed (above), and hidden aliases are not shown either.
   EXPECT_EQ(help.message.find("deliver"), std::string::npos);
   EXPECT_EQ(help.message.find("aliases"), std::string::npos);
-  EXPECT_TRUE(help.message.starts_with("Carrier kav messaging for Claude Code\n\nUsage: kav [COMMAND]"));
+  EXPECT_TRUE(
+      help.message.starts_with("Carrier kav messaging for Claude Code\n\nUsage: kav [COMMAND]"));
   EXPECT_NE(help.message.find("-V, --version"), std::string::npos);
 }
 
 TEST(Help, LiveListsItsFifteenCommandsInOrder) {
   EXPECT_EQ(listed_commands(request({"live", "--help"}).message),
-            (std::vector<std::string>{"start", "stop", "list", "commune", "pulse-wait",
-                                      "list-psyches", "context-save", "psyche-download",
-                                      "clear-psyche", "revive", "boot-spine", "signoff",
-                                      "amend-signoff", "fork", "pick-spec", "help"}));
+            (std::vector<std::string>{"start",
+                                      "stop",
+                                      "list",
+                                      "commune",
+                                      "pulse-wait",
+                                      "list-psyches",
+                                      "context-save",
+                                      "psyche-download",
+                                      "clear-psyche",
+                                      "revive",
+                                      "boot-spine",
+                                      "signoff",
+                                      "amend-signoff",
+                                      "fork",
+                                      "pick-spec",
+                                      "help"}));
 }
 
 TEST(Help, ShowsArgumentsWithValueNamesHelpAndDefaults) {
   const std::string help = request({"poll", "-h"}).message;
   for (const std::string_view expected :
-       {"Usage: kav poll [OPTIONS] <ID> [MODE]", "  <ID>", "  [MODE]  ", "[default: listen]",
-        "      --timeout <TIMEOUT>  ", "TCP accept timeout in milliseconds (default: 500) [default: 500]",
-        "--session-id <SESSION_ID>", "      --setup\n", "-h, --help"}) {
+       {"Usage: kav poll [OPTIONS] <ID> [MODE]",
+        "  <ID>",
+        "  [MODE]  ",
+        "[default: listen]",
+        "      --timeout <TIMEOUT>  ",
+        "TCP accept timeout in milliseconds (default: 500) [default: 500]",
+        "--session-id <SESSION_ID>",
+        "      --setup\n",
+        "-h, --help"}) {
     EXPECT_NE(help.find(expected), std::string::npos) << expected << "\nin\n" << help;
   }
   EXPECT_EQ(help.find("--version"), std::string::npos);
-  EXPECT_NE(request({"live", "signoff", "--help"}).message.find("-m, --message <MESSAGE>"), std::string::npos);
+  EXPECT_NE(request({"live", "signoff", "--help"}).message.find("-m, --message <MESSAGE>"),
+            std::string::npos);
   EXPECT_NE(request({"new-alarm", "-h"}).message.find("[MESSAGE]..."), std::string::npos);
 }
 
@@ -76,7 +109,8 @@ TEST(Help, EveryWayOfAskingShowsTheSameText) {
   EXPECT_EQ(request({"help"}).message, request({"-h"}).message);
   // Help of a hidden command is there for whoever knows its name.
   EXPECT_EQ(request({"help", "_spine-wrapper"}).message, request({"_spine-wrapper", "-h"}).message);
-  EXPECT_NE(request({"help", "help"}).message.find("Usage: kav help [COMMAND]..."), std::string::npos);
+  EXPECT_NE(request({"help", "help"}).message.find("Usage: kav help [COMMAND]..."),
+            std::string::npos);
 }
 
 TEST(Help, ShownInsteadOfAValueWhenTheLineNamesNothing) {
@@ -86,7 +120,8 @@ TEST(Help, ShownInsteadOfAValueWhenTheLineNamesNothing) {
   const auto live = request({"live"});
   EXPECT_EQ(cmdline::name_of(live.kind), cmdline::name_of(ErrorKind::display_help_on_empty));
   EXPECT_EQ(live.message, request({"live", "--help"}).message);
-  EXPECT_EQ(cmdline::name_of(request({"--"}).kind), cmdline::name_of(ErrorKind::display_help_on_empty));
+  EXPECT_EQ(cmdline::name_of(request({"--"}).kind),
+            cmdline::name_of(ErrorKind::display_help_on_empty));
 }
 
 TEST(Version, AnsweredByTheRootAlone) {

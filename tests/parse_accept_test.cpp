@@ -12,7 +12,9 @@ struct Accepted {
   std::string_view rendering;
 };
 
-void PrintTo(const Accepted& row, std::ostream* out) { *out << joined(row.words); }
+void PrintTo(const Accepted& row, std::ostream* out) {
+  *out << joined(row.words);
+}
 
 class AcceptedLine : public testing::TestWithParam<Accepted> {};
 
@@ -39,23 +41,32 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, )"
                  R"(timeout: 500, session_id: Some("abc-123-uuid"), pulse_interval: None })"},
         // Options and positionals in any order, both forms of a value, the whole u64 range.
-        Accepted{{"poll", "--timeout=0", "--psyche", "myid", "--pulse-interval",
-                  "18446744073709551615", "wait"},
+        Accepted{{"poll",
+                  "--timeout=0",
+                  "--psyche",
+                  "myid",
+                  "--pulse-interval",
+                  "18446744073709551615",
+                  "wait"},
                  R"(Poll { id: "myid", mode: "wait", setup: false, live: false, psyche: true, )"
                  R"(timeout: 0, session_id: None, pulse_interval: Some(18446744073709551615) })"},
         Accepted{{"poll", "myid", "--timeout", "+010"},
                  R"(Poll { id: "myid", mode: "listen", setup: false, live: false, psyche: false, )"
                  R"(timeout: 10, session_id: None, pulse_interval: None })"},
-        Accepted{{"send", "target", "from"},
-                 R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
-        Accepted{{"deliver", "target", "from"},
-                 R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
+        Accepted{
+            {"send", "target", "from"},
+            R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
+        Accepted{
+            {"deliver", "target", "from"},
+            R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: false })"},
         Accepted{{"send", "target"},
                  R"(Send { target: "target", from: None, reply_to: None, deferred: false })"},
-        Accepted{{"send", "target", "--reply-to", "myid"},
-                 R"(Send { target: "target", from: None, reply_to: Some("myid"), deferred: false })"},
-        Accepted{{"send", "target", "from", "--deferred"},
-                 R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: true })"},
+        Accepted{
+            {"send", "target", "--reply-to", "myid"},
+            R"(Send { target: "target", from: None, reply_to: Some("myid"), deferred: false })"},
+        Accepted{
+            {"send", "target", "from", "--deferred"},
+            R"(Send { target: "target", from: Some("from"), reply_to: None, deferred: true })"},
         // An equals sign in a value belongs to the value; an empty value is a value.
         Accepted{{"send", "--reply-to=a=b", "target", "--", "--from"},
                  R"(Send { target: "target", from: Some("--from"), reply_to: Some("a=b"), )"
@@ -72,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{{"stop", "myid"}, R"(Stop { id: Some("myid"), all: false })"},
         Accepted{{"stop", "--all", "myid"}, R"(Stop { id: Some("myid"), all: true })"},
         Accepted{{"cleanup-session"}, "CleanupSession { session_id: None }"},
-        Accepted{{"cleanup-session", "sess123"}, R"(CleanupSession { session_id: Some("sess123") })"},
+        Accepted{{"cleanup-session", "sess123"},
+                 R"(CleanupSession { session_id: Some("sess123") })"},
         Accepted{{"gsd-setup"}, "GsdSetup"},
         Accepted{{"reboot"}, "Reboot { id: None }"},
         Accepted{{"reboot", "myid"}, R"(Reboot { id: Some("myid") })"},
@@ -129,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     Live,
     AcceptedLine,
     testing::Values(
-        Accepted{{"live", "start", "waffle"}, R"(Live { command: Start { id: "waffle", period: None } })"},
+        Accepted{{"live", "start", "waffle"},
+                 R"(Live { command: Start { id: "waffle", period: None } })"},
         Accepted{{"live", "start", "waffle", "--period", "600"},
                  R"(Live { command: Start { id: "waffle", period: Some(600) } })"},
         Accepted{{"live", "stop"}, "Live { command: Stop { id: None, all: false } }"},
@@ -137,14 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(Live { command: Stop { id: Some("myid"), all: true } })"},
         Accepted{{"live", "list"}, "Live { command: List }"},
         Accepted{{"live", "commune"}, "Live { command: Commune { self_id: None } }"},
-        Accepted{{"live", "commune", "selfid"}, R"(Live { command: Commune { self_id: Some("selfid") } })"},
+        Accepted{{"live", "commune", "selfid"},
+                 R"(Live { command: Commune { self_id: Some("selfid") } })"},
         Accepted{{"live", "pulse-wait", "120"}, "Live { command: PulseWait { seconds: 120 } }"},
         Accepted{{"live", "pulse-wait", "+5"}, "Live { command: PulseWait { seconds: 5 } }"},
         Accepted{{"live", "list-psyches"}, "Live { command: ListPsyches }"},
         Accepted{{"live", "context-save", "selfid"},
                  R"(Live { command: ContextSave { self_id: "selfid", summary: [] } })"},
-        Accepted{{"live", "context-save", "selfid", "summary", "text"},
-                 R"(Live { command: ContextSave { self_id: "selfid", summary: ["summary", "text"] } })"},
+        Accepted{
+            {"live", "context-save", "selfid", "summary", "text"},
+            R"(Live { command: ContextSave { self_id: "selfid", summary: ["summary", "text"] } })"},
         Accepted{{"live", "psyche-download"}, "Live { command: PsycheDownload { self_id: None } }"},
         Accepted{{"live", "clear-psyche", "selfid"},
                  R"(Live { command: ClearPsyche { self_id: Some("selfid") } })"},
@@ -160,15 +175,18 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{{"live", "signoff", "myid", "has_psyche", "--message", "done"},
                  R"(Live { command: Signoff { id: "myid", has_psyche: Some("has_psyche"), )"
                  R"(message: Some("done") } })"},
-        Accepted{{"live", "signoff", "-m=done", "myid"},
-                 R"(Live { command: Signoff { id: "myid", has_psyche: None, message: Some("done") } })"},
-        Accepted{{"live", "signoff", "-mdone", "myid"},
-                 R"(Live { command: Signoff { id: "myid", has_psyche: None, message: Some("done") } })"},
+        Accepted{
+            {"live", "signoff", "-m=done", "myid"},
+            R"(Live { command: Signoff { id: "myid", has_psyche: None, message: Some("done") } })"},
+        Accepted{
+            {"live", "signoff", "-mdone", "myid"},
+            R"(Live { command: Signoff { id: "myid", has_psyche: None, message: Some("done") } })"},
         Accepted{{"live", "amend-signoff", "doyle", "extra", "work", "done"},
                  R"(Live { command: AmendSignoff { self_id: "doyle", )"
                  R"(message: ["extra", "work", "done"] } })"},
-        Accepted{{"live", "amend-signoff", "doyle", "extra", "--all"},
-                 R"(Live { command: AmendSignoff { self_id: "doyle", message: ["extra", "--all"] } })"},
+        Accepted{
+            {"live", "amend-signoff", "doyle", "extra", "--all"},
+            R"(Live { command: AmendSignoff { self_id: "doyle", message: ["extra", "--all"] } })"},
         Accepted{{"live", "fork", "src", "new", "--period", "30"},
                  R"(Live { command: Fork { src: "src", new_id: "new", period: Some(30) } })"},
         Accepted{{"live", "pick-spec"}, "Live { command: PickSpec { resolve: None } }"},

@@ -1,9 +1,9 @@
 // The one-line rendering: escapes of texts and paths, and the forms of field values.
-#include <gtest/gtest.h>
+#include "cli/render.hpp"
 
 #include <sstream>
 
-#include "cli/render.hpp"
+#include <gtest/gtest.h>
 
 namespace kav::cli {
 namespace {
@@ -38,14 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Escape{"\ue000\U0010fffd", R"("\u{e000}\u{10fffd}")"},
                     Escape{"\u0378", R"("\u{378}")"},
                     // Printable text of any script stays as it is.
-                    Escape{"caf\u00e9 \u4e2d\u6587 \U0001f600 \u2014", "\"caf\u00e9 \u4e2d\u6587 \U0001f600 \u2014\""}));
+                    Escape{"caf\u00e9 \u4e2d\u6587 \U0001f600 \u2014",
+                           "\"caf\u00e9 \u4e2d\u6587 \U0001f600 \u2014\""}));
 
 TEST(PathRendering, ShowsEachByteThatIsNotUtf8AsHex) {
   const auto path_text = [](std::string_view bytes) {
     return value_text(std::filesystem::path(std::string(bytes)));
   };
   EXPECT_EQ(path_text("/tmp/body.txt"), R"("/tmp/body.txt")");
-  EXPECT_EQ(path_text("a\xff" "b"), R"("a\xffb")");
+  EXPECT_EQ(path_text("a\xff"
+                      "b"),
+            R"("a\xffb")");
   EXPECT_EQ(path_text("caf\xc3"), R"("caf\xc3")");
   EXPECT_EQ(path_text("\xc0\xaf"), R"("\xc0\xaf")");          // overlong '/'
   EXPECT_EQ(path_text("\xed\xa0\x80"), R"("\xed\xa0\x80")");  // a surrogate
@@ -72,8 +75,9 @@ TEST(CommandRendering, NamesTheVariantAndEveryField) {
   EXPECT_EQ(to_string(Commands{NewAlarm{"me", "5m", std::filesystem::path("a\xff"), {"x\ny"}}}),
             R"(NewAlarm { self_id: "me", time_spec: "5m", message_file: Some("a\xff"), )"
             R"(message: ["x\ny"] })");
-  EXPECT_EQ(to_string(Commands{PsycheWrapper{"me", 600, 4294967295U, "main"}}),
-            R"(PsycheWrapper { self_id: "me", period: 600, gen: 4294967295, session_name: "main" })");
+  EXPECT_EQ(
+      to_string(Commands{PsycheWrapper{"me", 600, 4294967295U, "main"}}),
+      R"(PsycheWrapper { self_id: "me", period: 600, gen: 4294967295, session_name: "main" })");
   EXPECT_EQ(to_string(LiveCommands{live::Fork{"a", "b", std::nullopt}}),
             R"(Fork { src: "a", new_id: "b", period: None })");
 }
@@ -83,7 +87,8 @@ TEST(CommandRendering, WritesTheSameTextToAStream) {
   std::ostringstream stream;
   stream << command;
   EXPECT_EQ(stream.str(), to_string(command));
-  EXPECT_EQ(stream.str(), R"(Send { target: "t\"", from: Some("f"), reply_to: None, deferred: true })");
+  EXPECT_EQ(stream.str(),
+            R"(Send { target: "t\"", from: Some("f"), reply_to: None, deferred: true })");
 }
 
 }  // namespace

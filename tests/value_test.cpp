@@ -1,8 +1,9 @@
 // Strict unsigned decimals and the name suggestions of the parser.
+#include "cli/cmdline/value.hpp"
+
 #include <gtest/gtest.h>
 
 #include "cli/cmdline/similar.hpp"
-#include "cli/cmdline/value.hpp"
 
 namespace cmdline {
 namespace {

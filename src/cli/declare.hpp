@@ -9,6 +9,7 @@
 //   - the long name ("--session-id") and value name ("SESSION_ID") are computed from the id.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -54,15 +55,10 @@ constexpr char upper_char(char c) {
 }
 
 consteval bool is_field_name(std::string_view id) {
-  if (id.empty() || id.front() < 'a' || id.front() > 'z') {
-    return false;
-  }
-  for (const char c : id) {
-    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) {
-      return false;
-    }
-  }
-  return true;
+  const auto is_lower = [](char c) { return c >= 'a' && c <= 'z'; };
+  return !id.empty() && is_lower(id.front()) && std::ranges::all_of(id, [&](char c) {
+    return is_lower(c) || (c >= '0' && c <= '9') || c == '_';
+  });
 }
 
 template <class T>
@@ -297,6 +293,8 @@ constexpr void for_each_arg(const Declaration& declaration, Visit&& visit) {
 
 // A command's declaration; found by argument-dependent lookup in the namespace of its model.
 // Within it the words of this file (positional, option, flag, help, ...) need no qualification.
+// Macros because only the preprocessor can turn a name into its text.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
 #define KAV_COMMAND(Variant, ...)                                  \
   consteval auto declare(std::type_identity<Variant> /*unused*/) { \
     using Self = Variant;                                          \
@@ -305,5 +303,6 @@ constexpr void for_each_arg(const Declaration& declaration, Visit&& visit) {
   }
 
 // A field of the command being declared, under its own name.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
 #define KAV_FIELD(member) \
   ::kav::cli::decl::Field<&Self::member, #member> {}

@@ -93,7 +93,7 @@ void render_value(TextSink sink, bool flag) {
 
 void render_value(TextSink sink, std::uint64_t number) {
   std::array<char, 20> digits{};
-  const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+  auto* const end = std::to_chars(digits.begin(), digits.end(), number).ptr;
   sink(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
 

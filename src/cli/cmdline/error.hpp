@@ -70,11 +70,11 @@ class [[nodiscard]] Result {
   }
 
  private:
-  T* value_ptr() noexcept {
+  [[nodiscard]] T* value_ptr() noexcept {
     assert(has_value());
     return std::get_if<0>(&state_);
   }
-  const T* value_ptr() const noexcept {
+  [[nodiscard]] const T* value_ptr() const noexcept {
     assert(has_value());
     return std::get_if<0>(&state_);
   }

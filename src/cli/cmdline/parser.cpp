@@ -219,7 +219,8 @@ class Parser {
     return std::nullopt;
   }
 
-  std::optional<ParseError> show_help_of(std::span<const std::string_view> names) const {
+  [[nodiscard]] std::optional<ParseError> show_help_of(
+      std::span<const std::string_view> names) const {
     CommandPath target = path_;
     for (const std::string_view name : names) {
       const CommandSpec& parent = target.back();
@@ -236,9 +237,9 @@ class Parser {
     return ParseError{ErrorKind::display_help, help_text(target)};
   }
 
-  std::optional<ParseError> display_switch(const OptionWord& option,
-                                           ErrorKind kind,
-                                           std::string text) const {
+  [[nodiscard]] std::optional<ParseError> display_switch(const OptionWord& option,
+                                                         ErrorKind kind,
+                                                         std::string text) const {
     if (option.value_attached) {
       return unknown_option(option.word);
     }
@@ -289,8 +290,8 @@ class Parser {
     return ParseError{kind, error_text(path_, what)};
   }
 
-  [[nodiscard]] ParseError unrecognized_subcommand(const CommandPath& at,
-                                                   std::string_view word) const {
+  [[nodiscard]] static ParseError unrecognized_subcommand(const CommandPath& at,
+                                                          std::string_view word) {
     std::string what = "unrecognized subcommand ";
     append_quoted(what, word);
     ClosestName closest(word);

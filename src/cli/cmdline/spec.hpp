@@ -3,6 +3,7 @@
 // every parse reads the same tree without building or locking anything.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -59,15 +60,9 @@ struct CommandSpec {
   std::span<const CommandSpec* const> children{};
 
   [[nodiscard]] constexpr bool answers_to(std::string_view word) const noexcept {
-    if (word == name) {
-      return true;
-    }
-    for (const AliasSpec& alias : aliases) {
-      if (word == alias.name) {
-        return true;
-      }
-    }
-    return false;
+    return word == name || std::ranges::any_of(aliases, [word](const AliasSpec& alias) {
+             return alias.name == word;
+           });
   }
 
   [[nodiscard]] constexpr const CommandSpec* child(std::string_view word) const noexcept {
@@ -80,12 +75,7 @@ struct CommandSpec {
   }
 
   [[nodiscard]] constexpr bool has_options() const noexcept {
-    for (const ArgSpec& arg : args) {
-      if (!arg.positional) {
-        return true;
-      }
-    }
-    return false;
+    return !std::ranges::all_of(args, &ArgSpec::positional);
   }
 };
 

@@ -1,6 +1,7 @@
 // Conversion of one word of the command line into a value of its argument's type.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -13,15 +14,7 @@ namespace cmdline {
 enum class ValueProblem : std::uint8_t { empty, not_decimal, negative, too_large, not_utf8 };
 
 [[nodiscard]] constexpr bool is_digits(std::string_view word) noexcept {
-  if (word.empty()) {
-    return false;
-  }
-  for (const char c : word) {
-    if (c < '0' || c > '9') {
-      return false;
-    }
-  }
-  return true;
+  return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Strict unsigned decimal: one optional '+', then one or more digits, nothing else, at most `max`.
