@@ -10,6 +10,10 @@ namespace {
 
 bool shows_as_itself(std::string_view text) noexcept {
   while (!text.empty()) {
+    if (cmdline::is_plain_ascii(text.front())) {
+      text.remove_prefix(1);
+      continue;
+    }
     const cmdline::EscapedChar next = cmdline::escape_first_char(text);
     if (next.escape_size != 0) {
       return false;

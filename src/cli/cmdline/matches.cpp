@@ -45,6 +45,10 @@ ParseMatches::ParseMatches(const CommandSpec& command) noexcept {
   levels_[0].command = &command;
 }
 
+ParseMatches::ParseMatches(const Level& first) noexcept {
+  levels_[0] = first;
+}
+
 std::optional<std::string_view> ParseMatches::subcommand_name() const noexcept {
   if (depth_ < 2) {
     return std::nullopt;
@@ -56,13 +60,13 @@ std::optional<ParseMatches::Subcommand> ParseMatches::take_subcommand() noexcept
   if (depth_ < 2) {
     return std::nullopt;
   }
-  ParseMatches child(*levels_[1].command);
-  child.depth_ = depth_ - 1;
-  for (std::size_t level = 1; level < depth_; ++level) {
-    child.levels_[level - 1] = levels_[level];
+  std::optional<Subcommand> child(Subcommand{levels_[1].command->name, ParseMatches(levels_[1])});
+  for (std::size_t level = 2; level < depth_; ++level) {
+    child->matches.levels_[level - 1] = levels_[level];
   }
+  child->matches.depth_ = depth_ - 1;
   depth_ = 1;
-  return Subcommand{child.command().name, child};
+  return child;
 }
 
 SlotValue* ParseMatches::slot_of(std::string_view id) noexcept {

@@ -63,6 +63,7 @@ class ParseMatches {
     std::array<SlotValue, max_args_per_command> slots{};
   };
 
+  explicit ParseMatches(const Level& first) noexcept;
   SlotValue* slot_of(std::string_view id) noexcept;
 
   std::array<Level, max_depth> levels_{};

@@ -79,9 +79,10 @@ struct CommandSpec {
   }
 };
 
-// The parse result keeps fixed-size tables instead of heap nodes; `well_formed` rejects a
-// grammar that does not fit them.
-inline constexpr std::size_t max_args_per_command = 16;
-inline constexpr std::size_t max_depth = 4;  // the root, its children, their children ...
+// The parse result keeps fixed-size tables instead of heap nodes, sized to what the grammars in
+// use need (and copied whole when a level is handed on, so bigger is slower); `well_formed`
+// rejects a grammar that does not fit them.
+inline constexpr std::size_t max_args_per_command = 8;
+inline constexpr std::size_t max_depth = 3;  // the root, its children, their children
 
 }  // namespace cmdline

@@ -58,6 +58,10 @@ EscapedChar with_hex_escape(std::string_view prefix,
 
 bool is_valid_utf8(std::string_view bytes) noexcept {
   while (!bytes.empty()) {
+    if (static_cast<unsigned char>(bytes.front()) < 0x80) {
+      bytes.remove_prefix(1);
+      continue;
+    }
     const Decoded decoded = decode_first(bytes);
     if (!decoded.valid) {
       return false;

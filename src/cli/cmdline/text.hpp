@@ -29,6 +29,12 @@ struct EscapedChar {
 // that starts no valid UTF-8 sequence.
 [[nodiscard]] EscapedChar escape_first_char(std::string_view bytes) noexcept;
 
+// Printable ASCII other than the quote and the backslash: the common case, told apart without
+// decoding.
+[[nodiscard]] constexpr bool is_plain_ascii(char c) noexcept {
+  return c >= ' ' && c <= '~' && c != '"' && c != '\\';
+}
+
 // Writes the escaped form of `bytes` to `sink`, a callable taking string_views. Runs of plain
 // characters reach the sink in one piece.
 template <class Sink>
@@ -36,6 +42,10 @@ void write_escaped(Sink&& sink, std::string_view bytes) {
   std::size_t plain_start = 0;
   std::size_t at = 0;
   while (at < bytes.size()) {
+    if (is_plain_ascii(bytes[at])) {
+      ++at;
+      continue;
+    }
     const EscapedChar next = escape_first_char(bytes.substr(at));
     if (next.escape_size != 0) {
       if (at > plain_start) {
