@@ -1,8 +1,8 @@
 // Cost of parsing and rendering, and how it grows with the size of the line.
-#include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
@@ -30,8 +30,8 @@ BENCHMARK_CAPTURE(parse_line, rejected_unknown_subcommand, Line{"kav", "foobar"}
 BENCHMARK_CAPTURE(parse_line, help, Line{"kav", "--help"});
 
 void render_poll(benchmark::State& state) {
-  const kav::cli::Commands command = kav::cli::Poll{"myid", "listen", true, false, true, 500,
-                                                    "abc-123-uuid", std::nullopt};
+  const kav::cli::Commands command =
+      kav::cli::Poll{"myid", "listen", true, false, true, 500, "abc-123-uuid", std::nullopt};
   for (auto _ : state) {
     auto text = kav::cli::to_string(command);
     benchmark::DoNotOptimize(text);

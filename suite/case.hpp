@@ -1,0 +1,323 @@
+// The shape of a parse case: an argument vector, what it must become, and the checks that follow,
+// written as constant data. `failure_of` says why a case fails, or nothing when it passes; the
+// harness only reports that text.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <variant>
+
+#include "cli/grammar.hpp"
+#include "cli/parse_cli.hpp"
+#include "cli/render.hpp"
+
+namespace kav::suite {
+
+using cli::Cli;
+using cmdline::Result;
+using Failure = std::optional<std::string>;
+
+// --- Argument vectors
+
+template <std::size_t N>
+struct Argv {
+  std::array<std::string_view, N> words;
+};
+
+template <class... Words>
+consteval Argv<sizeof...(Words)> line(Words... words) {
+  return {{std::string_view(words)...}};
+}
+
+// --- Where the expected value sits in a Cli: a top-level command, or a command under `live`.
+
+template <class T, class... Alternatives>
+constexpr bool is_one_of(const std::variant<Alternatives...>* /*enumeration*/) {
+  return (std::is_same_v<T, Alternatives> || ...);
+}
+
+template <class T, class Enum>
+concept AlternativeOf = is_one_of<T>(static_cast<const Enum*>(nullptr));
+
+template <class T>
+const T* find_command(const cli::Commands& command) noexcept {
+  if constexpr (AlternativeOf<T, cli::LiveCommands>) {
+    const auto* live = std::get_if<cli::Live>(&command);
+    return live == nullptr ? nullptr : std::get_if<T>(&live->command);
+  } else {
+    return std::get_if<T>(&command);
+  }
+}
+
+// The id under which the declaration of T names the field `Member`.
+template <class T, auto Member>
+consteval std::string_view field_name() {
+  std::string_view name;
+  cli::decl::for_each_arg(cli::declaration<T>, [&](const auto& arg) {
+    using F = typename std::remove_cvref_t<decltype(arg)>::field;
+    if constexpr (std::is_same_v<std::remove_const_t<decltype(F::member)>, decltype(Member)>) {
+      if (F::member == Member) {
+        name = F::id;
+      }
+    }
+  });
+  return name;
+}
+
+template <auto Member>
+struct FieldOf;
+template <class Owner, class T, T Owner::*Member>
+struct FieldOf<Member> {
+  using owner = Owner;
+  using type = T;
+  static constexpr std::string_view name = field_name<Owner, Member>();
+  static_assert(!name.empty(), "a check names a declared field");
+};
+
+// --- Checks on the fields of the expected command, each reporting its own failure.
+
+// Equality: the obtained value first, the expected one second, both as the rendering shows them.
+template <class Obtained, class Expected>
+std::string equality_report(std::string_view field,
+                            const Obtained& obtained,
+                            const Expected& expected) {
+  std::string report = "field `";
+  report += field;
+  report += "` differs\n  obtained: ";
+  report += cli::value_text(obtained);
+  report += "\n  expected: ";
+  report += cli::value_text(expected);
+  return report;
+}
+
+template <auto Member>
+struct Equals {
+  using Field = FieldOf<Member>;
+  using Value = std::conditional_t<std::is_same_v<typename Field::type, std::string>,
+                                   std::string_view,
+                                   typename Field::type>;
+  Value expected;
+
+  Failure operator()(const typename Field::owner& command) const {
+    const auto& obtained = command.*Member;
+    if (obtained == expected) {
+      return std::nullopt;
+    }
+    return equality_report(Field::name, obtained, typename Field::type(expected));
+  }
+};
+
+template <auto Member>
+struct Present {
+  using Field = FieldOf<Member>;
+  using Inner = typename Field::type::value_type;
+  using Value = std::conditional_t<std::is_same_v<Inner, std::string>, std::string_view, Inner>;
+  Value expected;
+
+  Failure operator()(const typename Field::owner& command) const {
+    const auto& obtained = command.*Member;
+    if (obtained.has_value() && *obtained == expected) {
+      return std::nullopt;
+    }
+    return equality_report(Field::name, obtained, typename Field::type(Inner(expected)));
+  }
+};
+
+template <auto Member>
+struct Absent {
+  using Field = FieldOf<Member>;
+
+  Failure operator()(const typename Field::owner& command) const {
+    const auto& obtained = command.*Member;
+    if (!obtained.has_value()) {
+      return std::nullopt;
+    }
+    return equality_report(Field::name, obtained, typename Field::type{});
+  }
+};
+
+template <auto Member, std::size_t N>
+struct ListEquals {
+  using Field = FieldOf<Member>;
+  std::array<std::string_view, N> expected;
+
+  Failure operator()(const typename Field::owner& command) const {
+    const auto& obtained = command.*Member;
+    if (std::ranges::equal(obtained, expected)) {
+      return std::nullopt;
+    }
+    return equality_report(
+        Field::name, obtained, typename Field::type(expected.begin(), expected.end()));
+  }
+};
+
+// Truth: names the field and the truth value it was expected to have; renders nothing.
+template <auto Member>
+struct Flag {
+  using Field = FieldOf<Member>;
+  static_assert(std::is_same_v<typename Field::type, bool>, "a flag check is for a bool field");
+  bool expected;
+
+  Failure operator()(const typename Field::owner& command) const {
+    if (command.*Member == expected) {
+      return std::nullopt;
+    }
+    return "expected `" + std::string(Field::name) + "` to be " + (expected ? "true" : "false");
+  }
+};
+
+template <auto Member, class T>
+consteval Equals<Member> equals(T expected) {
+  return {typename Equals<Member>::Value(expected)};
+}
+template <auto Member, class T>
+consteval Present<Member> present(T expected) {
+  return {typename Present<Member>::Value(expected)};
+}
+template <auto Member>
+consteval Absent<Member> absent() {
+  return {};
+}
+template <auto Member, class... Texts>
+consteval ListEquals<Member, sizeof...(Texts)> list(Texts... expected) {
+  return {{std::string_view(expected)...}};
+}
+template <auto Member>
+consteval Flag<Member> flag_set() {
+  return {true};
+}
+template <auto Member>
+consteval Flag<Member> flag_clear() {
+  return {false};
+}
+
+// --- What a case expects of the parse
+
+// One command variant, then its checks in order; another variant fails with `prefix` followed by
+// the rendering of the whole command obtained.
+template <class T>
+struct Expect {
+  std::string_view prefix;
+};
+
+template <class T>
+consteval Expect<T> expect(std::string_view prefix) {
+  return {prefix};
+}
+
+// One truth check on the whole command: it must equal `pattern`.
+template <class T>
+struct Holds {
+  T pattern;
+};
+
+template <class T>
+consteval Holds<T> holds(T pattern) {
+  return {pattern};
+}
+
+// The line must be refused; any error will do.
+struct Rejected {
+  std::string_view message;
+};
+
+consteval Rejected rejected(std::string_view message) {
+  return {message};
+}
+
+// --- A case
+
+template <std::size_t N, class Expectation, class... Checks>
+struct Case;
+
+// Where a case is declared: its name, and the line and column at which the name begins.
+// Calling a site with the rest of the case makes the case.
+struct CaseSite {
+  std::string_view name;
+  unsigned line = 0;
+  unsigned column = 0;
+
+  template <std::size_t N, class Expectation, class... Checks>
+  consteval Case<N, Expectation, Checks...> operator()(Argv<N> argv,
+                                                       Expectation expectation,
+                                                       Checks... checks) const {
+    return {*this, argv, expectation, {checks...}};
+  }
+};
+
+template <std::size_t N, class Expectation, class... Checks>
+struct Case {
+  CaseSite site;
+  Argv<N> argv;
+  Expectation expectation;
+  std::tuple<Checks...> checks;
+};
+
+inline Failure parse_failure(const Result<Cli>& parsed) {
+  if (!parsed) {
+    return "parse_cli returned an error:\n" + parsed.error().message;
+  }
+  if (!parsed->command) {
+    return std::string("expected a command, but the parsed line holds none");
+  }
+  return std::nullopt;
+}
+
+template <class T, class... Checks>
+Failure failure_of(const Expect<T>& expectation,
+                   const std::tuple<Checks...>& checks,
+                   const Result<Cli>& parsed) {
+  if (Failure failure = parse_failure(parsed)) {
+    return failure;
+  }
+  const T* command = find_command<T>(*parsed->command);
+  if (command == nullptr) {
+    return std::string(expectation.prefix) + cli::to_string(*parsed->command);
+  }
+  Failure failure;
+  std::apply([&](const auto&... check) { (void)((failure = check(*command)) || ...); }, checks);
+  return failure;
+}
+
+template <class T>
+Failure failure_of(const Holds<T>& expectation,
+                   const std::tuple<>& /*checks*/,
+                   const Result<Cli>& parsed) {
+  if (Failure failure = parse_failure(parsed)) {
+    return failure;
+  }
+  if (*parsed->command == cli::Commands(expectation.pattern)) {
+    return std::nullopt;
+  }
+  return "expected the command to be " + cli::to_string(cli::Commands(expectation.pattern));
+}
+
+inline Failure failure_of(const Rejected& expectation,
+                          const std::tuple<>& /*checks*/,
+                          const Result<Cli>& parsed) {
+  if (!parsed) {
+    return std::nullopt;
+  }
+  return std::string(expectation.message);
+}
+
+// Why `kase` fails on the result of a parse, or nothing when it passes there.
+template <class C>
+Failure failure_of(const C& kase, const Result<Cli>& parsed) {
+  return failure_of(kase.expectation, kase.checks, parsed);
+}
+
+// Runs a case: parses its own argument vector and checks the result.
+template <class C>
+Failure failure_of(const C& kase) {
+  return failure_of(kase, cli::parse_cli(kase.argv.words));
+}
+
+}  // namespace kav::suite
