@@ -270,6 +270,7 @@ constexpr CaseDescriptor descriptor() {
       .start_column = site.column,
       .end_line = site.line,
       .end_column = site.column + static_cast<unsigned>(site.name.size()),
+      .argv = case_at<Index>.argv.words,
       .runner = &run_case<Index>,
       .outcome = &case_outcome<Index>,
   };

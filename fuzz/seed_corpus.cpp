@@ -1,0 +1,127 @@
+// Writes the seed inputs of the fuzz targets, and the dictionary of the parse target, from the
+// cases of cli_parse and the grammar itself:
+//   fuzz_seed_corpus PARSE_CORPUS_DIR RENDER_CORPUS_DIR DICTIONARY_FILE
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/grammar.hpp"
+#include "registry.hpp"
+
+namespace {
+
+// Lines beyond the cases' own: the edges that the parser's rules turn on. Words are separated by
+// '|' here (a NUL before a digit would read as an octal escape).
+constexpr std::string_view extra_lines[] = {
+    "kav",
+    "kav|--help",
+    "kav|-V",
+    "kav|live",
+    "kav|help|live|start",
+    "kav|--",
+    "kav|poll|myid|--timeout=0|--pulse-interval|18446744073709551615",
+    "kav|poll|myid|--timeout|18446744073709551616",
+    "kav|_psyche-wrapper|me|600|4294967295|main",
+    "kav|new-alarm|me|5m|--message-file|body.txt|hello|--|-x",
+    "kav|live|signoff|myid|has_psyche|-m=done",
+    "kav|live|signoff|-mdone|x",
+    "kav|send|--reply-to=a=b|target|--|--from",
+    "kav|poll|myid|--live|--live",
+    "kav|send|target|--deferred=yes",
+    "kav|setup|caf\xc3",
+    "/usr/bin/kav|setup|-5",
+    "kav|live|context-save|me|\xe2\x80\x94|\x1b[31m",
+};
+
+constexpr std::string_view render_seeds[] = {
+    "", "plain", "say \"hi\" \\ back", "it's\ta\nline\r", "e\xcc\x81", "\x1b[31m\x7f",
+    "\xe2\x80\x8b\xe2\x80\xa8\xc2\xa0", "\xff\xfe\xc3", "\xed\xa0\x80", "\xf0\x9f\x98\x80"};
+
+void write(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string joined_at_nul(std::span<const std::string_view> argv) {
+  std::string input;
+  for (const std::string_view word : argv) {
+    input += word;
+    input += '\0';
+  }
+  input.pop_back();
+  return input;
+}
+
+// Every word the grammar knows, for libFuzzer's dictionary.
+void collect_words(const cmdline::CommandSpec& command, std::set<std::string>& words) {
+  words.insert(std::string(command.name));
+  for (const cmdline::AliasSpec& alias : command.aliases) {
+    words.insert(std::string(alias.name));
+  }
+  for (const cmdline::ArgSpec& arg : command.args) {
+    if (!arg.long_name.empty()) {
+      words.insert("--" + std::string(arg.long_name));
+    }
+    if (arg.short_name != '\0') {
+      words.insert(std::string{'-', arg.short_name});
+    }
+  }
+  for (const cmdline::CommandSpec* child : command.children) {
+    collect_words(*child, words);
+  }
+}
+
+std::string dictionary_entry(std::string_view word) {
+  std::string entry = "\"";
+  for (const char c : word) {
+    if (c == '"' || c == '\\' || c < ' ') {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
+      entry += hex;
+    } else {
+      entry += c;
+    }
+  }
+  return entry + "\"";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s PARSE_CORPUS_DIR RENDER_CORPUS_DIR DICTIONARY_FILE\n", argv[0]);
+    return 64;
+  }
+  const std::filesystem::path parse_dir = argv[1];
+  const std::filesystem::path render_dir = argv[2];
+  std::filesystem::create_directories(parse_dir);
+  std::filesystem::create_directories(render_dir);
+  for (const kav::suite::CaseDescriptor& descriptor : kav::suite::CASE_REGISTRY) {
+    write(parse_dir / ("case-" + std::string(descriptor.name)), joined_at_nul(descriptor.argv));
+  }
+  int line = 0;
+  for (const std::string_view input : extra_lines) {
+    std::string words(input);
+    std::ranges::replace(words, '|', '\0');
+    write(parse_dir / ("line-" + std::to_string(++line)), words);
+  }
+  int seed = 0;
+  for (const std::string_view input : render_seeds) {
+    write(render_dir / ("text-" + std::to_string(++seed)), input);
+  }
+
+  std::set<std::string> words{"--help", "-h", "--version", "-V", "help", "--", "=", "-",
+                              "+", "18446744073709551615", "4294967295"};
+  words.insert(std::string(1, '\0'));
+  collect_words(kav::cli::grammar(), words);
+  std::ofstream dictionary(argv[3]);
+  dictionary << "# Every word of the kav grammar, and the separators and limits of the parser.\n";
+  for (const std::string& word : words) {
+    dictionary << dictionary_entry(word) << '\n';
+  }
+  return 0;
+}

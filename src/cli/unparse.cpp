@@ -1,0 +1,105 @@
+#include "cli/unparse.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "cli/cmdline/parser.hpp"
+#include "cli/grammar.hpp"
+
+namespace kav::cli {
+namespace {
+
+using Words = std::vector<std::string>;
+
+std::string word_of(const std::string& text) { return text; }
+std::string word_of(const std::filesystem::path& path) { return path.native(); }
+std::string word_of(std::uint64_t number) {
+  std::array<char, 20> digits{};
+  auto* const end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+  return {digits.data(), end};
+}
+std::string word_of(std::uint32_t number) { return word_of(std::uint64_t{number}); }
+
+template <class T>
+void append_values(Words& words, const T& value) {
+  words.push_back(word_of(value));
+}
+template <class T>
+void append_values(Words& words, const std::optional<T>& value) {
+  if (value) {
+    append_values(words, *value);
+  }
+}
+void append_values(Words& words, const std::vector<std::string>& values) {
+  words.insert(words.end(), values.begin(), values.end());
+}
+
+template <class F, class T>
+void append_option(Words& words, const T& value) {
+  const std::string option = "--" + std::string(F::long_name);
+  if constexpr (std::is_same_v<T, bool>) {
+    if (value) {
+      words.push_back(option);
+    }
+  } else {
+    Words values;
+    append_values(values, value);
+    for (const std::string& text : values) {
+      words.push_back(option + "=" + text);
+    }
+  }
+}
+
+template <class Enum>
+void append_command(Words& words, const Enum& command);
+
+template <class T>
+void append_command_words(Words& words, const T& command) {
+  words.emplace_back(declaration<T>.info.name);
+  Words positionals;
+  decl::for_each_arg(declaration<T>, [&](const auto& arg) {
+    using F = typename std::remove_cvref_t<decltype(arg)>::field;
+    constexpr decl::Shape shape = decl::shape_v<F>;
+    const auto& field = command.*F::member;
+    if constexpr (shape == decl::Shape::list) {
+      append_values(positionals, field);
+    } else if constexpr (shape == decl::Shape::flag) {
+      append_option<F>(words, field);
+    } else if constexpr (shape != decl::Shape::commands) {
+      if (arg.form == decl::Form::positional) {
+        append_values(positionals, field);
+      } else {
+        append_option<F>(words, field);
+      }
+    }
+  });
+  if (std::ranges::any_of(positionals, cmdline::is_option_like)) {
+    words.emplace_back("--");
+  }
+  words.insert(words.end(), positionals.begin(), positionals.end());
+  decl::for_each_arg(declaration<T>, [&](const auto& arg) {
+    using F = typename std::remove_cvref_t<decltype(arg)>::field;
+    if constexpr (decl::shape_v<F> == decl::Shape::commands) {
+      append_command(words, command.*F::member);
+    }
+  });
+}
+
+template <class Enum>
+void append_command(Words& words, const Enum& command) {
+  std::visit([&words](const auto& alternative) { append_command_words(words, alternative); },
+             command);
+}
+
+}  // namespace
+
+std::vector<std::string> unparse(const Cli& cli) {
+  Words words{std::string(grammar().name)};
+  if (cli.command) {
+    append_command(words, *cli.command);
+  }
+  return words;
+}
+
+}  // namespace kav::cli

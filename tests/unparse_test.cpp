@@ -1,0 +1,210 @@
+// unparse is the inverse of parse_cli: checked on chosen values, on every accepted line we
+// know, and on many random values of every command.
+#include "cli/unparse.hpp"
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "cli/grammar.hpp"
+#include "lines.hpp"
+#include "registry.hpp"
+
+namespace kav::cli {
+namespace {
+
+std::vector<std::string_view> views(const std::vector<std::string>& words) {
+  return {words.begin(), words.end()};
+}
+
+// The words after the program name, as a test name shows them.
+std::string shown(const std::vector<std::string>& words) {
+  const std::vector<std::string_view> all = views(words);
+  return test::joined(test::Words(all.begin() + 1, all.end()));
+}
+
+// Parses unparse(cli) and says what differs, if anything.
+testing::AssertionResult round_trips(const Cli& cli) {
+  const std::vector<std::string> words = unparse(cli);
+  const auto parsed = parse_cli(views(words));
+  if (!parsed) {
+    return testing::AssertionFailure()
+           << to_string(*cli.command) << "\nunparsed as " << shown(words)
+           << "\nis refused: " << parsed.error().message;
+  }
+  if (*parsed != cli) {
+    return testing::AssertionFailure()
+           << to_string(*cli.command) << "\nunparsed as " << shown(words) << "\nparses as "
+           << to_string(*parsed->command);
+  }
+  return testing::AssertionSuccess();
+}
+
+TEST(Unparse, WritesTheCanonicalLine) {
+  EXPECT_EQ(
+      unparse(Cli{Send{"-x", "a=b", "--y", true}}),
+      (std::vector<std::string>{"kav", "send", "--reply-to=--y", "--deferred", "--", "-x", "a=b"}));
+  EXPECT_EQ(unparse(Cli{PsycheWrapper{"me", 600, 7, "main"}}),
+            (std::vector<std::string>{"kav", "_psyche-wrapper", "me", "600", "7", "main"}));
+  EXPECT_EQ(unparse(Cli{Live{live::Signoff{"me", std::nullopt, "done"}}}),
+            (std::vector<std::string>{"kav", "live", "signoff", "--message=done", "me"}));
+  EXPECT_EQ(unparse(Cli{}), std::vector<std::string>{"kav"});
+}
+
+TEST(Unparse, EveryAcceptedCaseLineComesBackToTheSameValue) {
+  for (const suite::CaseDescriptor& descriptor : suite::CASE_REGISTRY) {
+    const auto parsed = parse_cli(descriptor.argv);
+    if (parsed) {
+      EXPECT_TRUE(round_trips(*parsed)) << descriptor.name;
+    }
+  }
+}
+
+// --- Random values of every command
+
+class RandomValues {
+ public:
+  explicit RandomValues(std::uint64_t seed) : engine_(seed) {}
+
+  Commands command() { return pick_alternative<Commands>(); }
+
+ private:
+  template <class Enum, std::size_t... Index>
+  Enum pick_alternative(std::index_sequence<Index...> /*alternatives*/) {
+    using Make = Enum (*)(RandomValues&);
+    constexpr std::array<Make, sizeof...(Index)> makers{+[](RandomValues& random) {
+      return Enum(random.fields<std::variant_alternative_t<Index, typename Enum::variant>>());
+    }...};
+    return makers[below(makers.size())](*this);
+  }
+  template <class Enum>
+  Enum pick_alternative() {
+    return pick_alternative<Enum>(
+        std::make_index_sequence<std::variant_size_v<typename Enum::variant>>{});
+  }
+
+  template <class T>
+  T fields() {
+    T command{};
+    decl::for_each_arg(declaration<T>, [&](const auto& arg) {
+      using F = typename std::remove_cvref_t<decltype(arg)>::field;
+      command.*F::member = value(std::type_identity<typename F::type>{});
+    });
+    return command;
+  }
+
+  std::size_t below(std::size_t bound) {
+    return std::uniform_int_distribution<std::size_t>(0, bound - 1)(engine_);
+  }
+  bool chance() { return below(2) == 0; }
+
+  std::string value(std::type_identity<std::string> /*type*/) {
+    static constexpr std::array<std::string_view, 22> tricky{"",
+                                                             "-",
+                                                             "--",
+                                                             "-x",
+                                                             "--reply-to",
+                                                             "--all",
+                                                             "-m",
+                                                             "-h",
+                                                             "--help",
+                                                             "-V",
+                                                             "a=b",
+                                                             "=",
+                                                             "-5",
+                                                             "+5",
+                                                             "help",
+                                                             "live",
+                                                             "setup",
+                                                             " ",
+                                                             "\n",
+                                                             "\"\\'",
+                                                             std::string_view("\0", 1),
+                                                             "\u00e9\u0301"};
+    if (chance()) {
+      return std::string(tricky[below(tricky.size())]);
+    }
+    std::string text;
+    for (std::size_t length = below(8); length > 0; --length) {
+      append_utf8(text, code_point());
+    }
+    return text;
+  }
+
+  std::filesystem::path value(std::type_identity<std::filesystem::path> /*type*/) {
+    std::string bytes;
+    for (std::size_t length = below(8); length > 0; --length) {
+      bytes += static_cast<char>(below(256));
+    }
+    return bytes;
+  }
+
+  std::uint64_t value(std::type_identity<std::uint64_t> /*type*/) {
+    static constexpr std::array<std::uint64_t, 4> edges{0, 1, 4294967296U, 18446744073709551615U};
+    return chance() ? edges[below(edges.size())] : engine_();
+  }
+  std::uint32_t value(std::type_identity<std::uint32_t> /*type*/) {
+    return chance() ? 4294967295U : static_cast<std::uint32_t>(engine_());
+  }
+  bool value(std::type_identity<bool> /*type*/) { return chance(); }
+
+  template <class T>
+  std::optional<T> value(std::type_identity<std::optional<T>> /*type*/) {
+    return chance() ? std::optional<T>(value(std::type_identity<T>{})) : std::nullopt;
+  }
+  std::vector<std::string> value(std::type_identity<std::vector<std::string>> /*type*/) {
+    std::vector<std::string> texts(below(4));
+    for (std::string& text : texts) {
+      text = value(std::type_identity<std::string>{});
+    }
+    return texts;
+  }
+  LiveCommands value(std::type_identity<LiveCommands> /*type*/) {
+    return pick_alternative<LiveCommands>();
+  }
+
+  // ASCII, Latin, combining marks, controls, separators, CJK, emoji, and the top of the range.
+  char32_t code_point() {
+    static constexpr std::array<std::pair<char32_t, char32_t>, 8> ranges{{{0x20, 0x7e},
+                                                                          {0x00, 0x1f},
+                                                                          {0xa0, 0x2ff},
+                                                                          {0x300, 0x36f},
+                                                                          {0x2000, 0x206f},
+                                                                          {0x4e00, 0x4fff},
+                                                                          {0x1f600, 0x1f64f},
+                                                                          {0xf0000, 0x10ffff}}};
+    const auto [low, high] = ranges[below(ranges.size())];
+    return low + static_cast<char32_t>(below(high - low + 1));
+  }
+
+  static void append_utf8(std::string& out, char32_t c) {
+    const auto byte = [&out](std::uint32_t value) { out += static_cast<char>(value); };
+    if (c < 0x80) {
+      byte(c);
+    } else if (c < 0x800) {
+      byte(0xc0 | (c >> 6));
+      byte(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+      byte(0xe0 | (c >> 12));
+      byte(0x80 | ((c >> 6) & 0x3f));
+      byte(0x80 | (c & 0x3f));
+    } else {
+      byte(0xf0 | (c >> 18));
+      byte(0x80 | ((c >> 12) & 0x3f));
+      byte(0x80 | ((c >> 6) & 0x3f));
+      byte(0x80 | (c & 0x3f));
+    }
+  }
+
+  std::mt19937_64 engine_;
+};
+
+TEST(Unparse, RandomValuesOfEveryCommandComeBackUnchanged) {
+  RandomValues random(20261217);
+  for (int round = 0; round < 20'000; ++round) {
+    ASSERT_TRUE(round_trips(Cli{random.command()})) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace kav::cli
