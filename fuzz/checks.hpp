@@ -1,10 +1,13 @@
 // What the fuzz targets demand of every output, and the inverse of the text escapes.
 #pragma once
 
-#include <cstdio>
+#include <array>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <utf8proc.h>
 
 #include "cli/cmdline/text.hpp"
 
@@ -12,8 +15,7 @@ namespace kav::fuzz {
 
 // Stops the run with a finding; libFuzzer keeps the input that caused it.
 [[noreturn]] inline void finding(std::string_view what, std::string_view detail) {
-  std::fprintf(stderr, "FINDING: %.*s\n%.*s\n", static_cast<int>(what.size()), what.data(),
-               static_cast<int>(detail.size()), detail.data());
+  std::cerr << "FINDING: " << what << '\n' << detail << std::endl;
   __builtin_trap();
 }
 
@@ -33,23 +35,10 @@ inline bool shows_plainly(std::string_view text, bool lines) {
   return true;
 }
 
-inline void append_utf8(std::string& out, char32_t c) {
-  const auto byte = [&out](std::uint32_t value) { out += static_cast<char>(value); };
-  if (c < 0x80) {
-    byte(c);
-  } else if (c < 0x800) {
-    byte(0xc0 | (c >> 6));
-    byte(0x80 | (c & 0x3f));
-  } else if (c < 0x10000) {
-    byte(0xe0 | (c >> 12));
-    byte(0x80 | ((c >> 6) & 0x3f));
-    byte(0x80 | (c & 0x3f));
-  } else {
-    byte(0xf0 | (c >> 18));
-    byte(0x80 | ((c >> 12) & 0x3f));
-    byte(0x80 | ((c >> 6) & 0x3f));
-    byte(0x80 | (c & 0x3f));
-  }
+inline void append_utf8(std::string& out, char32_t code_point) {
+  std::array<utf8proc_uint8_t, 4> bytes{};
+  const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(code_point), bytes.data());
+  out.append(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(length));
 }
 
 // Lowercase hexadecimal digits, as the escapes write them.
@@ -109,7 +98,8 @@ inline std::optional<std::string> unescape_quoted(std::string_view rendered) {
       continue;
     }
     const std::size_t close = rendered.find('}', at);
-    if (kind != 'u' || at >= rendered.size() || rendered[at] != '{' || close == std::string_view::npos) {
+    if (kind != 'u' || at >= rendered.size() || rendered[at] != '{' ||
+        close == std::string_view::npos) {
       return std::nullopt;
     }
     value = parse_hex(rendered.substr(at + 1, close - at - 1));

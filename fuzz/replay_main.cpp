@@ -1,9 +1,9 @@
 // Runs a fuzz target over saved inputs (files, or directories of them) without libFuzzer, so that
 // every build replays the corpus as an ordinary test.
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -34,6 +34,6 @@ int main(int argc, char** argv) {
       ++count;
     }
   }
-  std::printf("replayed %zu inputs\n", count);
+  std::cout << "replayed " << count << " inputs\n";
   return count == 0 ? 1 : 0;
 }

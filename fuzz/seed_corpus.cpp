@@ -2,9 +2,9 @@
 // cases of cli_parse and the grammar itself:
 //   fuzz_seed_corpus PARSE_CORPUS_DIR RENDER_CORPUS_DIR DICTIONARY_FILE
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,12 +38,20 @@ constexpr std::string_view extra_lines[] = {
     "kav|live|context-save|me|\xe2\x80\x94|\x1b[31m",
 };
 
-constexpr std::string_view render_seeds[] = {
-    "", "plain", "say \"hi\" \\ back", "it's\ta\nline\r", "e\xcc\x81", "\x1b[31m\x7f",
-    "\xe2\x80\x8b\xe2\x80\xa8\xc2\xa0", "\xff\xfe\xc3", "\xed\xa0\x80", "\xf0\x9f\x98\x80"};
+constexpr std::string_view render_seeds[] = {"",
+                                             "plain",
+                                             R"(say "hi" \ back)",
+                                             "it's\ta\nline\r",
+                                             "e\xcc\x81",
+                                             "\x1b[31m\x7f",
+                                             "\xe2\x80\x8b\xe2\x80\xa8\xc2\xa0",
+                                             "\xff\xfe\xc3",
+                                             "\xed\xa0\x80",
+                                             "\xf0\x9f\x98\x80"};
 
 void write(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string joined_at_nul(std::span<const std::string_view> argv) {
@@ -79,9 +87,10 @@ std::string dictionary_entry(std::string_view word) {
   std::string entry = "\"";
   for (const char c : word) {
     if (c == '"' || c == '\\' || c < ' ') {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(c));
-      entry += hex;
+      const auto byte = static_cast<unsigned char>(c);
+      entry += "\\x";
+      entry += "0123456789abcdef"[byte / 16];
+      entry += "0123456789abcdef"[byte % 16];
     } else {
       entry += c;
     }
@@ -93,7 +102,7 @@ std::string dictionary_entry(std::string_view word) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s PARSE_CORPUS_DIR RENDER_CORPUS_DIR DICTIONARY_FILE\n", argv[0]);
+    std::cerr << "usage: fuzz_seed_corpus PARSE_CORPUS_DIR RENDER_CORPUS_DIR DICTIONARY_FILE\n";
     return 64;
   }
   const std::filesystem::path parse_dir = argv[1];
@@ -114,8 +123,17 @@ int main(int argc, char** argv) {
     write(render_dir / ("text-" + std::to_string(++seed)), input);
   }
 
-  std::set<std::string> words{"--help", "-h", "--version", "-V", "help", "--", "=", "-",
-                              "+", "18446744073709551615", "4294967295"};
+  std::set<std::string> words{"--help",
+                              "-h",
+                              "--version",
+                              "-V",
+                              "help",
+                              "--",
+                              "=",
+                              "-",
+                              "+",
+                              "18446744073709551615",
+                              "4294967295"};
   words.insert(std::string(1, '\0'));
   collect_words(kav::cli::grammar(), words);
   std::ofstream dictionary(argv[3]);

@@ -21,7 +21,7 @@ struct CaseDescriptor {
   unsigned start_line = 0;
   unsigned start_column = 0;
   unsigned end_line = 0;
-  unsigned end_column = 0;  // just after the name
+  unsigned end_column = 0;                 // just after the name
   std::span<const std::string_view> argv;  // the case's own argument vector
   Runner runner = nullptr;
   Outcome outcome = nullptr;

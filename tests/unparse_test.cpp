@@ -5,6 +5,7 @@
 #include <random>
 
 #include <gtest/gtest.h>
+#include <utf8proc.h>
 
 #include "cli/grammar.hpp"
 #include "lines.hpp"
@@ -177,23 +178,11 @@ class RandomValues {
     return low + static_cast<char32_t>(below(high - low + 1));
   }
 
-  static void append_utf8(std::string& out, char32_t c) {
-    const auto byte = [&out](std::uint32_t value) { out += static_cast<char>(value); };
-    if (c < 0x80) {
-      byte(c);
-    } else if (c < 0x800) {
-      byte(0xc0 | (c >> 6));
-      byte(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-      byte(0xe0 | (c >> 12));
-      byte(0x80 | ((c >> 6) & 0x3f));
-      byte(0x80 | (c & 0x3f));
-    } else {
-      byte(0xf0 | (c >> 18));
-      byte(0x80 | ((c >> 12) & 0x3f));
-      byte(0x80 | ((c >> 6) & 0x3f));
-      byte(0x80 | (c & 0x3f));
-    }
+  static void append_utf8(std::string& out, char32_t code_point) {
+    std::array<utf8proc_uint8_t, 4> bytes{};
+    const auto length =
+        utf8proc_encode_char(static_cast<utf8proc_int32_t>(code_point), bytes.data());
+    out.append(reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(length));
   }
 
   std::mt19937_64 engine_;

@@ -12,14 +12,20 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-std::string word_of(const std::string& text) { return text; }
-std::string word_of(const std::filesystem::path& path) { return path.native(); }
+std::string word_of(const std::string& text) {
+  return text;
+}
+std::string word_of(const std::filesystem::path& path) {
+  return path.native();
+}
 std::string word_of(std::uint64_t number) {
   std::array<char, 20> digits{};
   auto* const end = std::to_chars(digits.begin(), digits.end(), number).ptr;
   return {digits.data(), end};
 }
-std::string word_of(std::uint32_t number) { return word_of(std::uint64_t{number}); }
+std::string word_of(std::uint32_t number) {
+  return word_of(std::uint64_t{number});
+}
 
 template <class T>
 void append_values(Words& words, const T& value) {
@@ -37,16 +43,19 @@ void append_values(Words& words, const std::vector<std::string>& values) {
 
 template <class F, class T>
 void append_option(Words& words, const T& value) {
-  const std::string option = "--" + std::string(F::long_name);
+  std::string option = "--";
+  option += F::long_name;
   if constexpr (std::is_same_v<T, bool>) {
     if (value) {
-      words.push_back(option);
+      words.push_back(std::move(option));
     }
   } else {
     Words values;
     append_values(values, value);
     for (const std::string& text : values) {
-      words.push_back(option + "=" + text);
+      words.push_back(option);
+      words.back() += '=';
+      words.back() += text;
     }
   }
 }
