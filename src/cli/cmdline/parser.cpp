@@ -116,10 +116,16 @@ class Parser {
 
   std::optional<ParseError> take_option(const OptionWord& option) {
     if (option.is("help", 'h')) {
-      return display_switch(option, ErrorKind::display_help, help_text(path_));
+      if (std::optional<ParseError> misuse = misused_switch(option, "help", 'h'); misuse) {
+        return misuse;
+      }
+      return ParseError{ErrorKind::display_help, help_text(path_)};
     }
     if (!command().version.empty() && option.is("version", 'V')) {
-      return display_switch(option, ErrorKind::display_version, version_text(path_));
+      if (std::optional<ParseError> misuse = misused_switch(option, "version", 'V'); misuse) {
+        return misuse;
+      }
+      return ParseError{ErrorKind::display_version, version_text(path_)};
     }
     const std::size_t index = find_option(option);
     if (index == no_arg) {
@@ -128,11 +134,9 @@ class Parser {
     const ArgSpec& arg = command().args[index];
     given_ = true;
     if (arg.is_switch()) {
-      if (option.value_attached) {
-        return unknown_option(option.word);
-      }
-      if (option.value) {
-        return switch_with_value(arg, *option.value);
+      if (std::optional<ParseError> misuse = misused_switch(option, arg.long_name, arg.short_name);
+          misuse) {
+        return misuse;
       }
       if (matches_.is_recorded(index)) {
         return repeated(arg);
@@ -237,22 +241,23 @@ class Parser {
     return ParseError{ErrorKind::display_help, help_text(target)};
   }
 
-  [[nodiscard]] std::optional<ParseError> display_switch(const OptionWord& option,
-                                                         ErrorKind kind,
-                                                         std::string text) const {
+  // A switch takes no value: "--switch=value" is refused as such, and "-xvalue" names no switch.
+  [[nodiscard]] std::optional<ParseError> misused_switch(const OptionWord& option,
+                                                         std::string_view long_name,
+                                                         char short_name) const {
     if (option.value_attached) {
       return unknown_option(option.word);
     }
-    if (option.value) {
-      std::string what = "unexpected value ";
-      append_quoted(what, *option.value);
-      what += " for '";
-      what += option.short_name != '\0' ? std::string{'-', option.short_name}
-                                        : "--" + std::string(option.long_name);
-      what += "' found; no more were expected";
-      return fail(ErrorKind::switch_with_value, what);
+    if (!option.value) {
+      return std::nullopt;
     }
-    return ParseError{kind, std::move(text)};
+    std::string what = "unexpected value ";
+    append_quoted(what, *option.value);
+    what += " for '";
+    what +=
+        option.short_name != '\0' ? std::string{'-', short_name} : "--" + std::string(long_name);
+    what += "' found; no more were expected";
+    return fail(ErrorKind::switch_with_value, what);
   }
 
   [[nodiscard]] std::size_t find_option(const OptionWord& option) const noexcept {
@@ -351,13 +356,6 @@ class Parser {
     what += " for '" + display_name(arg) + "': ";
     what += explain(problem, arg.type);
     return fail(ErrorKind::invalid_value, what);
-  }
-
-  [[nodiscard]] ParseError switch_with_value(const ArgSpec& arg, std::string_view value) const {
-    std::string what = "unexpected value ";
-    append_quoted(what, value);
-    what += " for '" + display_name(arg) + "' found; no more were expected";
-    return fail(ErrorKind::switch_with_value, what);
   }
 
   [[nodiscard]] ParseError repeated(const ArgSpec& arg) const {
