@@ -14,6 +14,13 @@ using cmdline::ErrorKind;
 
 constexpr cmdline::CommandSpec bogus_command{.name = "bogus"};
 
+// A root result whose chosen subcommand is `child`, with nothing given to it.
+ParseMatches root_choosing(const cmdline::CommandSpec& child) {
+  ParseMatches root(grammar());
+  EXPECT_TRUE(root.select_subcommand(child));
+  return root;
+}
+
 void expect_error(const ParseError& error, ErrorKind kind, std::string_view message) {
   EXPECT_EQ(cmdline::name_of(error.kind), cmdline::name_of(kind));
   EXPECT_EQ(error.message, message);
@@ -33,8 +40,7 @@ TEST(Binding, RootWithoutSubcommand) {
 }
 
 TEST(Binding, SubcommandThatIsNotACommand) {
-  ParseMatches root(grammar());
-  ASSERT_TRUE(root.select_subcommand(bogus_command));
+  ParseMatches root = root_choosing(bogus_command);
   const auto cli = Cli::from_matches(root);
   ASSERT_TRUE(cli);
   EXPECT_FALSE(cli->command.has_value());
@@ -55,39 +61,34 @@ TEST(Binding, SubcommandThatIsNotACommand) {
 }
 
 TEST(Binding, ReportsTheFirstMissingFieldInDeclarationOrder) {
-  ParseMatches root(grammar());
-  ASSERT_TRUE(root.select_subcommand(command_spec<PsycheWrapper>));
+  ParseMatches root = root_choosing(command_spec<PsycheWrapper>);
   const auto commands = Commands::from_matches(root);
   ASSERT_FALSE(commands);
   expect_error(commands.error(),
                ErrorKind::missing_required_argument,
                "the following required argument was not provided: self_id");
   // An error from the cli's own binding comes back unchanged.
-  ParseMatches again(grammar());
-  ASSERT_TRUE(again.select_subcommand(command_spec<PsycheWrapper>));
+  ParseMatches again = root_choosing(command_spec<PsycheWrapper>);
   EXPECT_EQ(Cli::from_matches(again).error(), commands.error());
 }
 
 TEST(Binding, BooleansAreRequiredValuesToo) {
   // A switch that the parser did not settle is a disagreement, not a silent false.
-  ParseMatches root(grammar());
-  ASSERT_TRUE(root.select_subcommand(command_spec<Doctor>));
+  ParseMatches root = root_choosing(command_spec<Doctor>);
   expect_error(Commands::from_matches(root).error(),
                ErrorKind::missing_required_argument,
                "the following required argument was not provided: fix");
 }
 
 TEST(Binding, LiveWithoutSubcommand) {
-  ParseMatches root(grammar());
-  ASSERT_TRUE(root.select_subcommand(command_spec<Live>));
+  ParseMatches root = root_choosing(command_spec<Live>);
   expect_error(Commands::from_matches(root).error(),
                ErrorKind::missing_subcommand,
                "a subcommand is required but one was not provided");
 }
 
 TEST(Binding, FillsAbsentOptionalsAndListsWithNothing) {
-  ParseMatches root(grammar());
-  ASSERT_TRUE(root.select_subcommand(command_spec<NewAlarm>));
+  ParseMatches root = root_choosing(command_spec<NewAlarm>);
   root.record(0, std::string_view("me"));
   root.record(1, std::string_view("5m"));
   const auto commands = Commands::from_matches(root);
@@ -107,8 +108,7 @@ TEST(Binding, HasNameKnowsExactlyTheCommandNames) {
 }
 
 TEST(ParseMatches, TakesEachValueOnce) {
-  ParseMatches root(grammar());
-  ASSERT_TRUE(root.select_subcommand(command_spec<Poll>));
+  ParseMatches root = root_choosing(command_spec<Poll>);
   EXPECT_EQ(root.subcommand_name(), "poll");
   EXPECT_EQ(root.subcommand_name(), "poll");  // looking does not take
 
