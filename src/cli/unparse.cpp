@@ -1,11 +1,10 @@
 #include "cli/unparse.hpp"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 #include "cli/cmdline/parser.hpp"
 #include "cli/grammar.hpp"
+#include "cli/render.hpp"
 
 namespace kav::cli {
 namespace {
@@ -18,13 +17,12 @@ std::string word_of(const std::string& text) {
 std::string word_of(const std::filesystem::path& path) {
   return path.native();
 }
+// The rendering of a number is its plain decimal digits.
 std::string word_of(std::uint64_t number) {
-  std::array<char, 20> digits{};
-  auto* const end = std::to_chars(digits.begin(), digits.end(), number).ptr;
-  return {digits.data(), end};
+  return value_text(number);
 }
 std::string word_of(std::uint32_t number) {
-  return word_of(std::uint64_t{number});
+  return value_text(number);
 }
 
 template <class T>

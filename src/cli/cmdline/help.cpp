@@ -42,14 +42,15 @@ void append_section(std::string& out,
   }
 }
 
-std::string described(std::string_view help, const ArgSpec* arg) {
-  std::string text(help);
-  if (arg != nullptr && arg->default_value) {
+// The help text of an argument, followed by its default.
+std::string described(const ArgSpec& arg) {
+  std::string text(arg.help);
+  if (arg.default_value) {
     if (!text.empty()) {
       text += ' ';
     }
     text += "[default: ";
-    text += *arg->default_value;
+    text += *arg.default_value;
     text += ']';
   }
   return text;
@@ -88,7 +89,7 @@ std::vector<Entry> positional_entries(const CommandSpec& command) {
   std::vector<Entry> entries;
   for (const ArgSpec& arg : command.args) {
     if (arg.positional) {
-      entries.push_back({display_name(arg), described(arg.help, &arg)});
+      entries.push_back({display_name(arg), described(arg)});
     }
   }
   return entries;
@@ -104,7 +105,7 @@ std::vector<Entry> option_entries(const CommandSpec& command) {
   std::vector<Entry> entries;
   for (const ArgSpec& arg : command.args) {
     if (!arg.positional) {
-      entries.push_back({option_left(arg), described(arg.help, &arg)});
+      entries.push_back({option_left(arg), described(arg)});
     }
   }
   entries.push_back({"-h, --help", "Print help"});
