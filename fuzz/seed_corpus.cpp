@@ -65,12 +65,12 @@ std::string joined_at_nul(std::span<const std::string_view> argv) {
 }
 
 // Every word the grammar knows, for libFuzzer's dictionary.
-void collect_words(const cmdline::CommandSpec& command, std::set<std::string>& words) {
+void collect_words(const kav::cmdline::CommandSpec& command, std::set<std::string>& words) {
   words.insert(std::string(command.name));
-  for (const cmdline::AliasSpec& alias : command.aliases) {
+  for (const kav::cmdline::AliasSpec& alias : command.aliases) {
     words.insert(std::string(alias.name));
   }
-  for (const cmdline::ArgSpec& arg : command.args) {
+  for (const kav::cmdline::ArgSpec& arg : command.args) {
     if (!arg.long_name.empty()) {
       words.insert("--" + std::string(arg.long_name));
     }
@@ -78,7 +78,7 @@ void collect_words(const cmdline::CommandSpec& command, std::set<std::string>& w
       words.insert(std::string{'-', arg.short_name});
     }
   }
-  for (const cmdline::CommandSpec* child : command.children) {
+  for (const kav::cmdline::CommandSpec* child : command.children) {
     collect_words(*child, words);
   }
 }

@@ -5,7 +5,7 @@
 
 #include "cli/cmdline/similar.hpp"
 
-namespace cmdline {
+namespace kav::cmdline {
 namespace {
 
 constexpr std::uint64_t u64_max = 18446744073709551615U;
@@ -58,4 +58,4 @@ TEST(EditDistance, CountsEditsUpToALimit) {
 }
 
 }  // namespace
-}  // namespace cmdline
+}  // namespace kav::cmdline

@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
   }
   const auto parsed = kav::cli::parse_cli(words);
   if (!parsed) {
-    const cmdline::ParseError& error = parsed.error();
-    const bool asked = error.kind == cmdline::ErrorKind::display_help ||
-                       error.kind == cmdline::ErrorKind::display_version;
+    const kav::cmdline::ParseError& error = parsed.error();
+    const bool asked = error.kind == kav::cmdline::ErrorKind::display_help ||
+                       error.kind == kav::cmdline::ErrorKind::display_version;
     (asked ? std::cout : std::cerr) << error.message << '\n';
     return asked ? 0 : 2;
   }

@@ -100,7 +100,6 @@ consteval cmdline::CommandSpec make_command_spec() {
       .name = declared.info.name,
       .about = declared.info.about,
       .version = declared.info.version,
-      .group = decl::field_count<T>() > 0 ? declaration_t<T>::variant_name : std::string_view{},
       .hidden = declared.info.hidden,
       .help_when_empty = declared.info.help_when_empty,
       .aliases = alias_specs<T>,

@@ -10,4 +10,4 @@ struct Thing {
 KAV_COMMAND(Thing, {.name = "thing"}, positional(KAV_FIELD(first)), positional(KAV_FIELD(second)))
 }  // namespace sample
 
-static_assert(cmdline::well_formed(kav::cli::command_spec<sample::Thing>));
+static_assert(kav::cmdline::well_formed(kav::cli::command_spec<sample::Thing>));

@@ -9,4 +9,4 @@ struct Thing {
 KAV_COMMAND(Thing, {.name = "thing"}, option(KAV_FIELD(timeout), default_value("soon")))
 }  // namespace sample
 
-static_assert(cmdline::well_formed(kav::cli::command_spec<sample::Thing>));
+static_assert(kav::cmdline::well_formed(kav::cli::command_spec<sample::Thing>));

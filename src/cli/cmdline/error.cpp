@@ -1,6 +1,6 @@
 #include "cli/cmdline/error.hpp"
 
-namespace cmdline {
+namespace kav::cmdline {
 
 std::string_view name_of(ErrorKind kind) noexcept {
   switch (kind) {
@@ -20,4 +20,4 @@ std::string_view name_of(ErrorKind kind) noexcept {
   return "unknown";
 }
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

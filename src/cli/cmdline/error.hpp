@@ -9,7 +9,7 @@
 #include <utility>
 #include <variant>
 
-namespace cmdline {
+namespace kav::cmdline {
 
 enum class ErrorKind : std::uint8_t {
   display_help,               // -h, --help or the help command: the text is the help
@@ -25,11 +25,6 @@ enum class ErrorKind : std::uint8_t {
   switch_with_value,    // --switch=value
   repeated_argument,    // an option or switch given twice
 };
-
-[[nodiscard]] constexpr bool is_display_request(ErrorKind kind) noexcept {
-  return kind == ErrorKind::display_help || kind == ErrorKind::display_help_on_empty ||
-         kind == ErrorKind::display_version;
-}
 
 [[nodiscard]] std::string_view name_of(ErrorKind kind) noexcept;
 
@@ -82,4 +77,4 @@ class [[nodiscard]] Result {
   std::variant<T, ParseError> state_;
 };
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

@@ -5,7 +5,7 @@
 
 #include "cli/cmdline/text.hpp"
 
-namespace cmdline {
+namespace kav::cmdline {
 namespace {
 
 constexpr ArgSpec help_command_args[] = {{
@@ -231,4 +231,4 @@ void append_quoted(std::string& out, std::string_view word) {
   out += '\'';
 }
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

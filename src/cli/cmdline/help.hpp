@@ -9,7 +9,7 @@
 
 #include "cli/cmdline/spec.hpp"
 
-namespace cmdline {
+namespace kav::cmdline {
 
 // The commands from the root to the one a text is about, and the program name shown for the root.
 class CommandPath {
@@ -50,4 +50,4 @@ extern const CommandSpec help_command;
 // terminal or hide itself.
 void append_quoted(std::string& out, std::string_view word);
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

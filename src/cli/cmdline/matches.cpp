@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace cmdline {
+namespace kav::cmdline {
 namespace {
 
 template <class T>
@@ -136,4 +136,4 @@ bool ParseMatches::select_subcommand(const CommandSpec& child) noexcept {
   return true;
 }
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

@@ -15,7 +15,7 @@
 
 #include "cli/cmdline/spec.hpp"
 
-namespace cmdline {
+namespace kav::cmdline {
 
 // std::monostate: nothing given and no default, or already taken.
 using SlotValue = std::variant<std::monostate,
@@ -75,4 +75,4 @@ struct ParseMatches::Subcommand {
   ParseMatches matches;
 };
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

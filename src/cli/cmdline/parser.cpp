@@ -8,7 +8,7 @@
 #include "cli/cmdline/text.hpp"
 #include "cli/cmdline/value.hpp"
 
-namespace cmdline {
+namespace kav::cmdline {
 namespace {
 
 constexpr std::size_t no_arg = static_cast<std::size_t>(-1);
@@ -391,4 +391,4 @@ Result<ParseMatches> parse(const CommandSpec& root,
   return Parser(root, words, program).run();
 }
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

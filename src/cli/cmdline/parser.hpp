@@ -9,7 +9,7 @@
 #include "cli/cmdline/matches.hpp"
 #include "cli/cmdline/spec.hpp"
 
-namespace cmdline {
+namespace kav::cmdline {
 
 // `words` are the words after the program name; `program` is the name that usage and help show
 // for the root. Works in one pass over the words, without recursion and without allocating
@@ -25,4 +25,4 @@ namespace cmdline {
   return word.size() > 1 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9');
 }
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

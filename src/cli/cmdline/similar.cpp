@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace cmdline {
+namespace kav::cmdline {
 namespace {
 constexpr std::size_t longest_compared = 64;
 }
@@ -47,4 +47,4 @@ void ClosestName::offer(std::string_view candidate) noexcept {
   }
 }
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace cmdline {
+namespace kav::cmdline {
 
 // Levenshtein distance, or `limit + 1` as soon as it is certainly above `limit`. Words longer
 // than a name can plausibly be are not compared at all, so the cost stays bounded whatever the
@@ -26,4 +26,4 @@ class ClosestName {
   std::size_t best_distance_ = 3;  // a suggestion needs a distance of 2 or less
 };
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-namespace cmdline {
+namespace kav::cmdline {
 
 enum class ValueType : std::uint8_t {
   text,     // any word that is valid UTF-8
@@ -51,7 +51,6 @@ struct CommandSpec {
   std::string_view name{};
   std::string_view about{};
   std::string_view version{};  // empty: the command has no version switch
-  std::string_view group{};    // argument group id; its members are all of `args`
   bool hidden = false;
   bool help_when_empty = false;
   bool child_required = false;
@@ -85,4 +84,4 @@ struct CommandSpec {
 inline constexpr std::size_t max_args_per_command = 8;
 inline constexpr std::size_t max_depth = 3;  // the root, its children, their children
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

@@ -2,7 +2,7 @@
 
 #include <utf8proc.h>
 
-namespace cmdline {
+namespace kav::cmdline {
 namespace {
 
 struct Decoded {
@@ -111,4 +111,4 @@ EscapedChar escape_first_char(std::string_view bytes) noexcept {
   return plain;
 }
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace cmdline {
+namespace kav::cmdline {
 
 [[nodiscard]] bool is_valid_utf8(std::string_view bytes) noexcept;
 
@@ -65,4 +65,4 @@ inline void append_escaped(std::string& out, std::string_view bytes) {
   write_escaped([&out](std::string_view piece) { out.append(piece); }, bytes);
 }
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

@@ -9,7 +9,7 @@
 #include "cli/cmdline/spec.hpp"
 #include "cli/cmdline/value.hpp"
 
-namespace cmdline {
+namespace kav::cmdline {
 namespace grammar_fault {
 void command_tree_too_deep();
 void too_many_arguments_in_one_command();
@@ -136,4 +136,4 @@ consteval bool well_formed(const CommandSpec& root) {
   return true;
 }
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

@@ -2,7 +2,7 @@
 
 #include "cli/cmdline/text.hpp"
 
-namespace cmdline {
+namespace kav::cmdline {
 
 ConvertedValue convert_word(ValueType type, std::string_view word) noexcept {
   switch (type) {
@@ -39,4 +39,4 @@ std::string_view explain(ValueProblem problem, ValueType type) noexcept {
   return "invalid value";
 }
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

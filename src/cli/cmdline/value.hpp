@@ -9,7 +9,7 @@
 
 #include "cli/cmdline/spec.hpp"
 
-namespace cmdline {
+namespace kav::cmdline {
 
 enum class ValueProblem : std::uint8_t { empty, not_decimal, negative, too_large, not_utf8 };
 
@@ -60,4 +60,4 @@ using ConvertedValue = std::variant<std::string_view, std::uint64_t, ValueProble
 // Why a word was refused, as the tail of an invalid-value message.
 [[nodiscard]] std::string_view explain(ValueProblem problem, ValueType type) noexcept;
 
-}  // namespace cmdline
+}  // namespace kav::cmdline

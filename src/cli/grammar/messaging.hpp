@@ -3,6 +3,7 @@
 
 #include "cli/declare.hpp"
 #include "cli/model.hpp"
+#include "cli/version.hpp"
 
 namespace kav::cli {
 
@@ -10,7 +11,7 @@ KAV_COMMAND(Cli,
             {.name = "kav",
              .about = "Carrier kav messaging for Claude Code",
              .help_when_empty = true,
-             .version = "1.9.7"},
+             .version = kav::version},
             subcommands(KAV_FIELD(command)))
 
 KAV_COMMAND(Setup,
