@@ -36,24 +36,35 @@ consteval Argv<sizeof...(Words)> line(Words... words) {
   return {{std::string_view(words)...}};
 }
 
-// --- Where the expected value sits in a Cli: a top-level command, or a command under `live`.
+// --- Where the expected value sits in a Cli: among the commands of a group, or in the group that
+// one of them holds (a command under `live`, inside Live).
 
-template <class T, class... Alternatives>
-constexpr bool is_one_of(const std::variant<Alternatives...>* /*enumeration*/) {
-  return (std::is_same_v<T, Alternatives> || ...);
+template <class T, cli::CommandGroupType Group>
+const T* find_command(const Group& group) noexcept;
+
+template <class T, class Command>
+const T* find_in_fields(const Command& command) noexcept {
+  const T* found = nullptr;
+  cli::decl::for_each_arg(cli::declaration<Command>, [&](const auto& arg) {
+    using F = typename std::remove_cvref_t<decltype(arg)>::field;
+    if constexpr (cli::CommandGroupType<typename F::type>) {
+      found = find_command<T>(command.*F::member);
+    }
+  });
+  return found;
 }
 
-template <class T, class Enum>
-concept AlternativeOf = is_one_of<T>(static_cast<const Enum*>(nullptr));
-
-template <class T>
-const T* find_command(const cli::Commands& command) noexcept {
-  if constexpr (AlternativeOf<T, cli::LiveCommands>) {
-    const auto* live = std::get_if<cli::Live>(&command);
-    return live == nullptr ? nullptr : std::get_if<T>(&live->command);
-  } else {
-    return std::get_if<T>(&command);
-  }
+template <class T, cli::CommandGroupType Group>
+const T* find_command(const Group& group) noexcept {
+  return std::visit(
+      [](const auto& alternative) -> const T* {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(alternative)>, T>) {
+          return &alternative;
+        } else {
+          return find_in_fields<T>(alternative);
+        }
+      },
+      group);
 }
 
 // The id under which the declaration of T names the field `Member`.

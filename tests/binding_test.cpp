@@ -1,10 +1,10 @@
 // The binding from parse results to the model, and the four operations it reads them with.
 // Results are made by hand here: a declaration that disagrees with the model does not compile,
 // so these errors cannot be reached through the parser.
+#include "cli/binding.hpp"
+
 #include <gtest/gtest.h>
 
-#include "cli/grammar.hpp"
-#include "cli/model.hpp"
 #include "cli/render.hpp"
 
 namespace kav::cli {
@@ -14,9 +14,11 @@ using cmdline::ErrorKind;
 
 constexpr cmdline::CommandSpec bogus_command{.name = "bogus"};
 
+using Storage = cmdline::StorageFor<command_spec<Cli>>;
+
 // A root result whose chosen subcommand is `child`, with nothing given to it.
-ParseMatches root_choosing(const cmdline::CommandSpec& child) {
-  ParseMatches root(grammar());
+ParseMatches root_choosing(const cmdline::CommandSpec& child, Storage& storage) {
+  ParseMatches root(grammar(), storage);
   EXPECT_TRUE(root.select_subcommand(child));
   return root;
 }
@@ -27,7 +29,8 @@ void expect_error(const ParseError& error, ErrorKind kind, std::string_view mess
 }
 
 TEST(Binding, RootWithoutSubcommand) {
-  ParseMatches root(grammar());
+  Storage storage;
+  ParseMatches root(grammar(), storage);
   const auto cli = Cli::from_matches(root);
   ASSERT_TRUE(cli);
   EXPECT_FALSE(cli->command.has_value());
@@ -40,7 +43,8 @@ TEST(Binding, RootWithoutSubcommand) {
 }
 
 TEST(Binding, SubcommandThatIsNotACommand) {
-  ParseMatches root = root_choosing(bogus_command);
+  Storage storage;
+  ParseMatches root = root_choosing(bogus_command, storage);
   const auto cli = Cli::from_matches(root);
   ASSERT_TRUE(cli);
   EXPECT_FALSE(cli->command.has_value());
@@ -51,7 +55,8 @@ TEST(Binding, SubcommandThatIsNotACommand) {
                ErrorKind::unrecognized_subcommand,
                "the subcommand 'bogus' wasn't recognized");
 
-  ParseMatches live(command_spec<Live>);
+  Storage live_storage;
+  ParseMatches live(command_spec<Live>, live_storage);
   ASSERT_TRUE(live.select_subcommand(bogus_command));
   const auto live_commands = LiveCommands::from_matches(live);
   ASSERT_FALSE(live_commands);
@@ -61,34 +66,39 @@ TEST(Binding, SubcommandThatIsNotACommand) {
 }
 
 TEST(Binding, ReportsTheFirstMissingFieldInDeclarationOrder) {
-  ParseMatches root = root_choosing(command_spec<PsycheWrapper>);
+  Storage storage;
+  ParseMatches root = root_choosing(command_spec<PsycheWrapper>, storage);
   const auto commands = Commands::from_matches(root);
   ASSERT_FALSE(commands);
   expect_error(commands.error(),
                ErrorKind::missing_required_argument,
                "the following required argument was not provided: self_id");
   // An error from the cli's own binding comes back unchanged.
-  ParseMatches again = root_choosing(command_spec<PsycheWrapper>);
+  Storage again_storage;
+  ParseMatches again = root_choosing(command_spec<PsycheWrapper>, again_storage);
   EXPECT_EQ(Cli::from_matches(again).error(), commands.error());
 }
 
 TEST(Binding, BooleansAreRequiredValuesToo) {
   // A switch that the parser did not settle is a disagreement, not a silent false.
-  ParseMatches root = root_choosing(command_spec<Doctor>);
+  Storage storage;
+  ParseMatches root = root_choosing(command_spec<Doctor>, storage);
   expect_error(Commands::from_matches(root).error(),
                ErrorKind::missing_required_argument,
                "the following required argument was not provided: fix");
 }
 
 TEST(Binding, LiveWithoutSubcommand) {
-  ParseMatches root = root_choosing(command_spec<Live>);
+  Storage storage;
+  ParseMatches root = root_choosing(command_spec<Live>, storage);
   expect_error(Commands::from_matches(root).error(),
                ErrorKind::missing_subcommand,
                "a subcommand is required but one was not provided");
 }
 
 TEST(Binding, FillsAbsentOptionalsAndListsWithNothing) {
-  ParseMatches root = root_choosing(command_spec<NewAlarm>);
+  Storage storage;
+  ParseMatches root = root_choosing(command_spec<NewAlarm>, storage);
   root.record(0, std::string_view("me"));
   root.record(1, std::string_view("5m"));
   const auto commands = Commands::from_matches(root);
@@ -108,7 +118,8 @@ TEST(Binding, HasNameKnowsExactlyTheCommandNames) {
 }
 
 TEST(ParseMatches, TakesEachValueOnce) {
-  ParseMatches root = root_choosing(command_spec<Poll>);
+  Storage storage;
+  ParseMatches root = root_choosing(command_spec<Poll>, storage);
   EXPECT_EQ(root.subcommand_name(), "poll");
   EXPECT_EQ(root.subcommand_name(), "poll");  // looking does not take
 
@@ -120,7 +131,7 @@ TEST(ParseMatches, TakesEachValueOnce) {
 
   ParseMatches& matches = poll->matches;
   matches.record(0, std::string_view("myid"));
-  matches.record(5, std::uint64_t{250});
+  matches.record(5, std::string_view("250"));
   EXPECT_FALSE(matches.take_one<std::uint64_t>("id"));  // asked as another type: nothing
   EXPECT_EQ(matches.take_one<std::string>("id"), "myid");
   EXPECT_FALSE(matches.take_one<std::string>("id"));  // taken already
@@ -130,7 +141,8 @@ TEST(ParseMatches, TakesEachValueOnce) {
 }
 
 TEST(ParseMatches, TakesAllValuesOfAListInOrder) {
-  ParseMatches context_save(command_spec<live::ContextSave>);
+  Storage storage;
+  ParseMatches context_save(command_spec<live::ContextSave>, storage);
   const std::array<std::string_view, 2> words{"summary", "text"};
   context_save.record(1, std::span<const std::string_view>(words));
   EXPECT_EQ(context_save.take_all("summary"), (std::vector<std::string>{"summary", "text"}));

@@ -1,4 +1,5 @@
 // Help, version and usage: what each request shows, and what listings leave out.
+#include <algorithm>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -32,53 +33,36 @@ std::vector<std::string> listed_commands(const std::string& help) {
   return names;
 }
 
+// The visible children of a command in declaration order, then the generated `help`.
+std::vector<std::string> visible_children(const cmdline::CommandSpec& command) {
+  std::vector<std::string> names;
+  for (const cmdline::CommandSpec* child : command.children) {
+    if (!child->hidden) {
+      names.emplace_back(child->name);
+    }
+  }
+  names.emplace_back("help");
+  return names;
+}
+
 TEST(Help, RootListsTheVisibleCommandsInOrder) {
   const auto help = request({"--help"});
   EXPECT_EQ(cmdline::name_of(help.kind), cmdline::name_of(ErrorKind::display_help));
-  EXPECT_EQ(listed_commands(help.message),
-            (std::vector<std::string>{"setup",
-                                      "poll",
-                                      "send",
-                                      "ring",
-                                      "list",
-                                      "whoami",
-                                      "stop",
-                                      "cleanup-session",
-                                      "gsd-setup",
-                                      "reboot",
-                                      "session-resume",
-                                      "plugin-session-start",
-                                      "live",
-                                      "new-alarm",
-                                      "list-working",
-                                      "doctor",
-                                      "help"}));
-  // Hidden commands are not listed (above), and hidden aliases are not shown either.
-  EXPECT_EQ(help.message.find("deliver"), std::string::npos);
+  const std::vector<std::string> listed = listed_commands(help.message);
+  EXPECT_EQ(listed, visible_children(cli::grammar()));
+  // Hidden commands and hidden aliases are not shown.
+  for (const std::string_view hidden : {"signoff", "_psyche-wrapper", "hook-check", "deliver"}) {
+    EXPECT_EQ(std::ranges::count(listed, hidden), 0) << hidden;
+  }
   EXPECT_EQ(help.message.find("aliases"), std::string::npos);
   EXPECT_TRUE(
       help.message.starts_with("Carrier kav messaging for Claude Code\n\nUsage: kav [COMMAND]"));
   EXPECT_NE(help.message.find("-V, --version"), std::string::npos);
 }
 
-TEST(Help, LiveListsItsFifteenCommandsInOrder) {
+TEST(Help, LiveListsItsCommandsInOrder) {
   EXPECT_EQ(listed_commands(request({"live", "--help"}).message),
-            (std::vector<std::string>{"start",
-                                      "stop",
-                                      "list",
-                                      "commune",
-                                      "pulse-wait",
-                                      "list-psyches",
-                                      "context-save",
-                                      "psyche-download",
-                                      "clear-psyche",
-                                      "revive",
-                                      "boot-spine",
-                                      "signoff",
-                                      "amend-signoff",
-                                      "fork",
-                                      "pick-spec",
-                                      "help"}));
+            visible_children(cli::command_spec<cli::Live>));
 }
 
 TEST(Help, ShowsArgumentsWithValueNamesHelpAndDefaults) {

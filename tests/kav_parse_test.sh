@@ -32,6 +32,8 @@ expect 2 '' 'Usage: kav live <COMMAND>' -- live
 expect 2 '' "error: unrecognized subcommand 'foobar'" -- foobar
 expect 2 '' "error: invalid value 'soon' for '--timeout <TIMEOUT>'" -- poll myid --timeout soon
 expect 2 '' "error: unexpected argument 'extra' found" -- whoami extra
+expect 2 '' "tip: to pass '-1' as a value, use '-- -1'" -- live commune -1
+expect 0 'Live { command: Commune { self_id: Some("-1") } }' '' -- live commune -- -1
 
 [ $failures -eq 0 ] && echo "kav-parse: all outcomes as expected"
 exit $((failures > 0))

@@ -94,8 +94,11 @@ inline const std::vector<Accepted> accepted_messaging{
              R"(Stash { id: "myid", has_psyche: Some("has_psyche") })"},
     Accepted{{"reply", "sender", "myid"}, R"(Reply { sender: "sender", my_id: Some("myid") })"},
     Accepted{{"session-resume"}, "SessionResume"},
-    // A dash before a digit is a value, never an option.
-    Accepted{{"setup", "-1", "-"}, R"(Setup { id: "-1", mode: "-" })"}};
+    // A word that begins with a dash is a value after "--"; a lone "-" is a value anywhere.
+    Accepted{{"setup", "--", "-1", "-"}, R"(Setup { id: "-1", mode: "-" })"},
+    Accepted{{"setup", "-", "--", "-x"}, R"(Setup { id: "-", mode: "-x" })"},
+    Accepted{{"send", "target", "--reply-to", "-"},
+             R"(Send { target: "target", from: None, reply_to: Some("-"), deferred: false })"}};
 
 inline const std::vector<Accepted> accepted_session_and_maintenance{
     Accepted{{"plugin-session-start"}, "PluginSessionStart"},
@@ -178,6 +181,12 @@ inline const std::vector<Accepted> accepted_live{
     Accepted{{"live", "amend-signoff", "doyle", "extra", "work", "done"},
              R"(Live { command: AmendSignoff { self_id: "doyle", )"
              R"(message: ["extra", "work", "done"] } })"},
+    // Once a trailing list has its first value, dash words are values; before, only after "--".
+    Accepted{
+        {"live", "context-save", "me", "a", "-3", "--x", "-"},
+        R"(Live { command: ContextSave { self_id: "me", summary: ["a", "-3", "--x", "-"] } })"},
+    Accepted{{"live", "context-save", "me", "--", "-3", "x"},
+             R"(Live { command: ContextSave { self_id: "me", summary: ["-3", "x"] } })"},
     Accepted{{"live", "amend-signoff", "doyle", "extra", "--all"},
              R"(Live { command: AmendSignoff { self_id: "doyle", message: ["extra", "--all"] } })"},
     Accepted{{"live", "fork", "src", "new", "--period", "30"},
@@ -232,7 +241,15 @@ inline const std::vector<Rejected> rejected_unknown_words{
     Rejected{{"live", "--version"}, ErrorKind::unknown_argument, "'--version'"},
     // --all is stop's switch under live; amend-signoff has no options before its message.
     Rejected{{"live", "amend-signoff", "--all", "doyle"}, ErrorKind::unknown_argument, "'--all'"},
-    Rejected{{"new-alarm", "me", "5m", "--loud"}, ErrorKind::unknown_argument, "'--loud'"}};
+    Rejected{{"new-alarm", "me", "5m", "--loud"}, ErrorKind::unknown_argument, "'--loud'"},
+    // After the command word, a word that begins with a dash is an option, whatever follows the
+    // dash; the tip says how to give it as a value.
+    Rejected{{"live", "commune", "-1"}, ErrorKind::unknown_argument, "use '-- -1'"},
+    Rejected{{"setup", "-x"}, ErrorKind::unknown_argument, "use '-- -x'"},
+    Rejected{{"setup", "id", "-\u00e9"}, ErrorKind::unknown_argument, "'-\u00e9'"},
+    Rejected{{"live", "context-save", "me", "-3"}, ErrorKind::unknown_argument, "use '-- -3'"},
+    Rejected{{"new-alarm", "me", "5m", "-5", "x"}, ErrorKind::unknown_argument, "'-5'"},
+    Rejected{{"-5"}, ErrorKind::unknown_argument, "'-5'"}};
 
 inline const std::vector<Rejected> rejected_extra_words{
     Rejected{{"whoami", "extra"}, ErrorKind::unexpected_argument, "'extra'"},
@@ -262,7 +279,7 @@ inline const std::vector<Rejected> rejected_bad_values{
              ErrorKind::invalid_value,
              "too large"},
     Rejected{{"poll", "myid", "--pulse-interval=-1"}, ErrorKind::invalid_value, "negative"},
-    Rejected{{"poll", "myid", "--pulse-interval", "-1"}, ErrorKind::invalid_value, "negative"},
+    Rejected{{"poll", "myid", "--pulse-interval", "+-1"}, ErrorKind::invalid_value, "'+-1'"},
     Rejected{{"poll", "myid", "--timeout", "0x10"}, ErrorKind::invalid_value, "'0x10'"},
     Rejected{{"poll", "myid", "--timeout", " 5"}, ErrorKind::invalid_value, "' 5'"},
     Rejected{{"poll", "myid", "--timeout", "1_000"}, ErrorKind::invalid_value, "'1_000'"},
@@ -270,7 +287,9 @@ inline const std::vector<Rejected> rejected_bad_values{
     Rejected{{"poll", "myid", "--timeout", "+"}, ErrorKind::invalid_value, "'+'"},
     Rejected{
         {"_psyche-wrapper", "me", "600", "4294967296", "main"}, ErrorKind::invalid_value, "<GEN>"},
-    Rejected{{"_psyche-wrapper", "me", "-600", "1", "main"}, ErrorKind::invalid_value, "<PERIOD>"},
+    Rejected{{"_psyche-wrapper", "me", "--", "-600", "1", "main"},
+             ErrorKind::invalid_value,
+             "'-600' for '<PERIOD>': negative"},
     Rejected{{"live", "pulse-wait", "soon"}, ErrorKind::invalid_value, "<SECONDS>"},
     Rejected{
         {"live", "start", "w", "--period", "1e3"}, ErrorKind::invalid_value, "--period <PERIOD>"},
@@ -286,6 +305,12 @@ inline const std::vector<Rejected> rejected_option_misuse{
     Rejected{{"live", "signoff", "myid", "-m"}, ErrorKind::missing_value, "--message <MESSAGE>"},
     Rejected{{"live", "pick-spec", "--resolve"}, ErrorKind::missing_value, "--resolve"},
     Rejected{{"live", "start", "w", "--period"}, ErrorKind::missing_value, "--period"},
+    // A word that begins with a dash is never the value of the option before it; the tip shows
+    // the form that takes it.
+    Rejected{{"poll", "myid", "--pulse-interval", "-1"},
+             ErrorKind::missing_value,
+             "to pass '-1' as the value, use '--pulse-interval=-1'"},
+    Rejected{{"live", "signoff", "me", "-m", "-x"}, ErrorKind::missing_value, "use '-m=-x'"},
     Rejected{{"send", "target", "--deferred=yes"}, ErrorKind::switch_with_value, "'yes'"},
     Rejected{{"doctor", "--fix="}, ErrorKind::switch_with_value, "--fix"},
     Rejected{{"setup", "x", "--help=me"}, ErrorKind::switch_with_value, "'me'"},

@@ -49,6 +49,11 @@ TEST(Unparse, WritesTheCanonicalLine) {
             (std::vector<std::string>{"kav", "_psyche-wrapper", "me", "600", "7", "main"}));
   EXPECT_EQ(unparse(Cli{Live{live::Signoff{"me", std::nullopt, "done"}}}),
             (std::vector<std::string>{"kav", "live", "signoff", "--message=done", "me"}));
+  // A value that begins with a dash, a digit after it included, goes after "--".
+  EXPECT_EQ(unparse(Cli{Live{live::ContextSave{"me", {"-3", "x"}}}}),
+            (std::vector<std::string>{"kav", "live", "context-save", "--", "me", "-3", "x"}));
+  EXPECT_EQ(unparse(Cli{cli::Setup{"-", "listen"}}),
+            (std::vector<std::string>{"kav", "setup", "-", "listen"}));
   EXPECT_EQ(unparse(Cli{}), std::vector<std::string>{"kav"});
 }
 
@@ -63,25 +68,22 @@ TEST(Unparse, EveryAcceptedCaseLineComesBackToTheSameValue) {
 
 // --- Random values of every command
 
+// Values are made from random words: a word that a type's kind accepts becomes a value of that
+// type, so every value type is covered through its own traits.
 class RandomValues {
  public:
   explicit RandomValues(std::uint64_t seed) : engine_(seed) {}
 
-  Commands command() { return pick_alternative<Commands>(); }
+  Commands command() { return value(std::type_identity<Commands>{}); }
 
  private:
-  template <class Enum, std::size_t... Index>
-  Enum pick_alternative(std::index_sequence<Index...> /*alternatives*/) {
-    using Make = Enum (*)(RandomValues&);
+  template <CommandGroupType Group, std::size_t... Index>
+  Group pick_alternative(std::index_sequence<Index...> /*alternatives*/) {
+    using Make = Group (*)(RandomValues&);
     constexpr std::array<Make, sizeof...(Index)> makers{+[](RandomValues& random) {
-      return Enum(random.fields<std::variant_alternative_t<Index, typename Enum::variant>>());
+      return Group(random.fields<std::variant_alternative_t<Index, typename Group::Variant>>());
     }...};
     return makers[below(makers.size())](*this);
-  }
-  template <class Enum>
-  Enum pick_alternative() {
-    return pick_alternative<Enum>(
-        std::make_index_sequence<std::variant_size_v<typename Enum::variant>>{});
   }
 
   template <class T>
@@ -99,8 +101,46 @@ class RandomValues {
   }
   bool chance() { return below(2) == 0; }
 
-  std::string value(std::type_identity<std::string> /*type*/) {
-    static constexpr std::array<std::string_view, 22> tricky{"",
+  template <CommandGroupType Group>
+  Group value(std::type_identity<Group> /*type*/) {
+    return pick_alternative<Group>(
+        std::make_index_sequence<std::variant_size_v<typename Group::Variant>>{});
+  }
+  template <cmdline::ValueType T>
+  T value(std::type_identity<T> /*type*/) {
+    while (true) {
+      const std::string candidate = word();
+      if (cmdline::ValueTraits<T>::kind->refusal(candidate).empty()) {
+        return cmdline::ValueTraits<T>::from_word(candidate);
+      }
+    }
+  }
+  bool value(std::type_identity<bool> /*type*/) { return chance(); }
+  template <class T>
+  std::optional<T> value(std::type_identity<std::optional<T>> /*type*/) {
+    return chance() ? std::optional<T>(value(std::type_identity<T>{})) : std::nullopt;
+  }
+  template <class T>
+  std::vector<T> value(std::type_identity<std::vector<T>> /*type*/) {
+    std::vector<T> values(below(4));
+    for (T& element : values) {
+      element = value(std::type_identity<T>{});
+    }
+    return values;
+  }
+
+  // Words that the parser's rules turn on, text of many scripts, any bytes, and numbers.
+  std::string word() {
+    switch (below(4)) {
+      case 0: return tricky_word();
+      case 1: return text();
+      case 2: return bytes();
+      default: return number();
+    }
+  }
+
+  std::string tricky_word() {
+    static constexpr std::array<std::string_view, 24> tricky{"",
                                                              "-",
                                                              "--",
                                                              "-x",
@@ -113,6 +153,7 @@ class RandomValues {
                                                              "a=b",
                                                              "=",
                                                              "-5",
+                                                             "-0",
                                                              "+5",
                                                              "help",
                                                              "live",
@@ -121,10 +162,12 @@ class RandomValues {
                                                              "\n",
                                                              "\"\\'",
                                                              std::string_view("\0", 1),
-                                                             "\u00e9\u0301"};
-    if (chance()) {
-      return std::string(tricky[below(tricky.size())]);
-    }
+                                                             "\u00e9\u0301",
+                                                             "010"};
+    return std::string(tricky[below(tricky.size())]);
+  }
+
+  std::string text() {
     std::string text;
     for (std::size_t length = below(8); length > 0; --length) {
       append_utf8(text, code_point());
@@ -132,7 +175,7 @@ class RandomValues {
     return text;
   }
 
-  std::filesystem::path value(std::type_identity<std::filesystem::path> /*type*/) {
+  std::string bytes() {
     std::string bytes;
     for (std::size_t length = below(8); length > 0; --length) {
       bytes += static_cast<char>(below(256));
@@ -140,28 +183,17 @@ class RandomValues {
     return bytes;
   }
 
-  std::uint64_t value(std::type_identity<std::uint64_t> /*type*/) {
-    static constexpr std::array<std::uint64_t, 4> edges{0, 1, 4294967296U, 18446744073709551615U};
-    return chance() ? edges[below(edges.size())] : engine_();
-  }
-  std::uint32_t value(std::type_identity<std::uint32_t> /*type*/) {
-    return chance() ? 4294967295U : static_cast<std::uint32_t>(engine_());
-  }
-  bool value(std::type_identity<bool> /*type*/) { return chance(); }
-
-  template <class T>
-  std::optional<T> value(std::type_identity<std::optional<T>> /*type*/) {
-    return chance() ? std::optional<T>(value(std::type_identity<T>{})) : std::nullopt;
-  }
-  std::vector<std::string> value(std::type_identity<std::vector<std::string>> /*type*/) {
-    std::vector<std::string> texts(below(4));
-    for (std::string& text : texts) {
-      text = value(std::type_identity<std::string>{});
+  std::string number() {
+    static constexpr std::array<std::string_view, 5> edges{
+        "0", "4294967295", "4294967296", "18446744073709551615", "18446744073709551616"};
+    if (chance()) {
+      return std::string(edges[below(edges.size())]);
     }
-    return texts;
-  }
-  LiveCommands value(std::type_identity<LiveCommands> /*type*/) {
-    return pick_alternative<LiveCommands>();
+    std::string digits;
+    for (std::size_t length = 1 + below(20); length > 0; --length) {
+      digits += static_cast<char>('0' + below(10));
+    }
+    return digits;
   }
 
   // ASCII, Latin, combining marks, controls, separators, CJK, emoji, and the top of the range.

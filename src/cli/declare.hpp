@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "cli/cmdline/spec.hpp"
+#include "cli/model.hpp"
+#include "cli/value_types.hpp"
 
 namespace kav::cli::decl {
 
@@ -86,58 +88,36 @@ struct Field {
 enum class Shape : std::uint8_t { one, optional, list, flag, commands };
 
 template <class T>
-concept Enumeration = requires(std::string_view name) {
-  { T::has_name(name) } -> std::same_as<bool>;
-};
-
-template <class T>
-struct scalar;
-template <>
-struct scalar<std::string> : std::integral_constant<cmdline::ValueType, cmdline::ValueType::text> {
-};
-template <>
-struct scalar<std::filesystem::path>
-    : std::integral_constant<cmdline::ValueType, cmdline::ValueType::path> {};
-template <>
-struct scalar<std::uint64_t> : std::integral_constant<cmdline::ValueType, cmdline::ValueType::u64> {
-};
-template <>
-struct scalar<std::uint32_t> : std::integral_constant<cmdline::ValueType, cmdline::ValueType::u32> {
-};
-
-template <class T>
-concept Scalar = requires {
-  scalar<T>::value;
-};
+concept Scalar = cmdline::ValueType<T>;
 
 template <class T>
 struct shape_of;
 template <Scalar T>
 struct shape_of<T> {
   static constexpr Shape shape = Shape::one;
-  static constexpr cmdline::ValueType value_type = scalar<T>::value;
+  static constexpr const cmdline::ValueKind* kind = cmdline::ValueTraits<T>::kind;
 };
 template <Scalar T>
 struct shape_of<std::optional<T>> {
   static constexpr Shape shape = Shape::optional;
-  static constexpr cmdline::ValueType value_type = scalar<T>::value;
+  static constexpr const cmdline::ValueKind* kind = cmdline::ValueTraits<T>::kind;
 };
-template <>
-struct shape_of<std::vector<std::string>> {
+template <Scalar T>
+struct shape_of<std::vector<T>> {
   static constexpr Shape shape = Shape::list;
-  static constexpr cmdline::ValueType value_type = cmdline::ValueType::text;
+  static constexpr const cmdline::ValueKind* kind = cmdline::ValueTraits<T>::kind;
 };
 template <>
 struct shape_of<bool> {
   static constexpr Shape shape = Shape::flag;
-  static constexpr cmdline::ValueType value_type = cmdline::ValueType::boolean;
+  static constexpr const cmdline::ValueKind* kind = nullptr;  // a switch takes no value
 };
-template <Enumeration T>
+template <CommandGroupType T>
 struct shape_of<T> {
   static constexpr Shape shape = Shape::commands;
   static constexpr bool required = true;
 };
-template <Enumeration T>
+template <CommandGroupType T>
 struct shape_of<std::optional<T>> {
   static constexpr Shape shape = Shape::commands;
   static constexpr bool required = false;

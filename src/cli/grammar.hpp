@@ -18,8 +18,29 @@
 
 namespace kav::cli {
 
+// Found by argument-dependent lookup: KAV_COMMAND defines `declare` next to the model struct.
 template <class T>
-inline constexpr auto declaration = declare(std::type_identity<T>{});
+concept Declared = requires {
+  declare(std::type_identity<T>{});
+};
+
+namespace grammar_detail {
+template <class T>
+consteval auto declaration_of() {
+  static_assert(Declared<T>,
+                "a command of the model has no declaration: add KAV_COMMAND(Struct, {.name = ..., "
+                ".about = ...}, its fields...) for it in the namespace of its struct, in the "
+                "grammar file of its family");
+  if constexpr (Declared<T>) {
+    return declare(std::type_identity<T>{});
+  } else {
+    return decl::Command<T, "undeclared">{};  // an empty stand-in, so that nothing else fails
+  }
+}
+}  // namespace grammar_detail
+
+template <class T>
+inline constexpr auto declaration = grammar_detail::declaration_of<T>();
 
 template <class T>
 using declaration_t = std::remove_cvref_t<decltype(declaration<T>)>;
@@ -38,7 +59,7 @@ constexpr cmdline::ArgSpec arg_spec(const decl::Arg<F>& arg) {
       .value_name = F::value_name,
       .help = arg.help,
       .default_value = arg.default_value,
-      .type = decl::shape_of<typename F::type>::value_type,
+      .kind = decl::shape_of<typename F::type>::kind,
       .action = shape == Shape::list   ? cmdline::Action::append
                 : shape == Shape::flag ? cmdline::Action::set_true
                                        : cmdline::Action::set,

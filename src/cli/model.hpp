@@ -3,6 +3,7 @@
 // the order of the grammar and of help listings, which are derived from it.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,26 @@ namespace kav::cli {
 using cmdline::ParseError;
 using cmdline::ParseMatches;
 using cmdline::Result;
+
+// One command chosen among several, such as the commands of kav or those under `live`. Recognising
+// a command's name and binding the chosen one follow from the declarations of the alternatives
+// (cli/binding.hpp), so a group is its alternatives, in the order of the grammar and of help.
+template <class Self, class... Alternatives>
+struct CommandGroup : std::variant<Alternatives...> {
+  using Variant = std::variant<Alternatives...>;
+  using Variant::Variant;
+
+  // True exactly for the command names of the alternatives (not their aliases).
+  [[nodiscard]] static bool has_name(std::string_view name) noexcept;
+  [[nodiscard]] static Result<Self> from_matches(ParseMatches& matches);
+};
+
+template <class T>
+concept CommandGroupType = requires {
+  typename T::Variant;
+  requires std::derived_from<T, typename T::Variant>;
+  { T::has_name(std::string_view{}) } -> std::same_as<bool>;
+};
 
 namespace live {
 
@@ -106,7 +127,8 @@ struct PickSpec {
 
 }  // namespace live
 
-struct LiveCommands : std::variant<live::Start,
+struct LiveCommands : CommandGroup<LiveCommands,
+                                   live::Start,
                                    live::Stop,
                                    live::List,
                                    live::Commune,
@@ -121,10 +143,7 @@ struct LiveCommands : std::variant<live::Start,
                                    live::AmendSignoff,
                                    live::Fork,
                                    live::PickSpec> {
-  using variant::variant;
-
-  [[nodiscard]] static bool has_name(std::string_view name) noexcept;
-  [[nodiscard]] static Result<LiveCommands> from_matches(ParseMatches& matches);
+  using CommandGroup::CommandGroup;
 };
 
 struct Setup {
@@ -285,7 +304,8 @@ struct EchoCommune {
   friend bool operator==(const EchoCommune&, const EchoCommune&) = default;
 };
 
-struct Commands : std::variant<Setup,
+struct Commands : CommandGroup<Commands,
+                               Setup,
                                Poll,
                                Send,
                                Ring,
@@ -313,10 +333,7 @@ struct Commands : std::variant<Setup,
                                HookPrompt,
                                Doctor,
                                EchoCommune> {
-  using variant::variant;
-
-  [[nodiscard]] static bool has_name(std::string_view name) noexcept;
-  [[nodiscard]] static Result<Commands> from_matches(ParseMatches& matches);
+  using CommandGroup::CommandGroup;
 };
 
 struct Cli {

@@ -42,15 +42,17 @@ std::string_view program_name(std::span<const std::string_view> argv) noexcept {
 Result<Cli> parse_cli(std::span<const std::string_view> argv) {
   const std::string_view program = program_name(argv);
   const auto words = argv.empty() ? argv : argv.subspan(1);
-  Result<cmdline::ParseMatches> matches = cmdline::parse(grammar(), words, program);
+  cmdline::StorageFor<command_spec<Cli>> storage;
+  Result<cmdline::ParseMatches> matches =
+      cmdline::parse(cmdline::ParseMatches(grammar(), storage), words, program);
   if (!matches) {
     return std::move(matches).error();
   }
   Result<Cli> cli = Cli::from_matches(*matches);
   if (!cli) {
-    const ParseError& error = cli.error();
-    return ParseError{error.kind,
-                      cmdline::error_text(cmdline::CommandPath(program, grammar()), error.message)};
+    const cmdline::CommandSpec* const root = &grammar();
+    return ParseError{cli.error().kind,
+                      cmdline::error_text({program, {&root, 1}}, cli.error().message)};
   }
   return cli;
 }

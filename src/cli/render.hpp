@@ -3,45 +3,34 @@
 // Texts are quoted and escaped so that the line shows every character and stays one line.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <iosfwd>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
+#include "cli/grammar.hpp"
 #include "cli/model.hpp"
+#include "cli/text_sink.hpp"
+#include "cli/value_types.hpp"
 
 namespace kav::cli {
 
-// Where a rendering goes: appended to a string or written to a stream, piece by piece.
-class TextSink {
- public:
-  explicit TextSink(std::string& out) noexcept : string_(&out) {}
-  explicit TextSink(std::ostream& out) noexcept : stream_(&out) {}
-  void operator()(std::string_view piece) const;
+template <CommandGroupType Group>
+void render(TextSink sink, const Group& command);
 
- private:
-  std::string* string_ = nullptr;
-  std::ostream* stream_ = nullptr;
-};
+// --- Field values, as a report shows them on their own.
 
-void render(TextSink sink, const Commands& command);
-void render(TextSink sink, const LiveCommands& command);
-[[nodiscard]] std::string to_string(const Commands& command);
-[[nodiscard]] std::string to_string(const LiveCommands& command);
-std::ostream& operator<<(std::ostream& out, const Commands& command);
-std::ostream& operator<<(std::ostream& out, const LiveCommands& command);
+template <cmdline::ValueType T>
+void render_value(TextSink sink, const T& value) {
+  cmdline::ValueTraits<T>::render(sink, value);
+}
 
-// Field values, as a report shows them on their own.
-void render_value(TextSink sink, const std::string& text);
-void render_value(TextSink sink, const std::filesystem::path& path);
-void render_value(TextSink sink, bool flag);
-void render_value(TextSink sink, std::uint64_t number);
-void render_value(TextSink sink, std::uint32_t number);
-void render_value(TextSink sink, const std::vector<std::string>& texts);
-void render_value(TextSink sink, const LiveCommands& command);
+inline void render_value(TextSink sink, bool flag) {
+  sink(flag ? "true" : "false");
+}
 void render_value(TextSink sink, const char*) = delete;  // would otherwise pass for a bool
 
 template <class T>
@@ -56,9 +45,60 @@ void render_value(TextSink sink, const std::optional<T>& value) {
 }
 
 template <class T>
+void render_value(TextSink sink, const std::vector<T>& values) {
+  sink("[");
+  for (std::size_t index = 0; index < values.size(); ++index) {
+    sink(index == 0 ? "" : ", ");
+    render_value(sink, values[index]);
+  }
+  sink("]");
+}
+
+template <CommandGroupType Group>
+void render_value(TextSink sink, const Group& command) {
+  render(sink, command);
+}
+
+template <class T>
 [[nodiscard]] std::string value_text(const T& value) {
   std::string out;
   render_value(TextSink(out), value);
+  return out;
+}
+
+// --- Commands: the variant's name, then every field in declaration order.
+
+template <class T>
+void render_fields(TextSink sink, const T& command) {
+  sink(declaration_t<T>::variant_name);
+  if constexpr (decl::field_count<T>() > 0) {
+    sink(" { ");
+    bool first = true;
+    decl::for_each_arg(declaration<T>, [&](const auto& arg) {
+      using F = typename std::remove_cvref_t<decltype(arg)>::field;
+      sink(first ? "" : ", ");
+      first = false;
+      sink(F::id);
+      sink(": ");
+      render_value(sink, command.*F::member);
+    });
+    sink(" }");
+  }
+}
+
+template <CommandGroupType Group>
+void render(TextSink sink, const Group& command) {
+  std::visit([sink](const auto& alternative) { render_fields(sink, alternative); }, command);
+}
+
+template <CommandGroupType Group>
+[[nodiscard]] std::string to_string(const Group& command) {
+  return value_text(command);
+}
+
+template <CommandGroupType Group>
+std::ostream& operator<<(std::ostream& out, const Group& command) {
+  render(TextSink(out), command);
   return out;
 }
 

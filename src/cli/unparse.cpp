@@ -4,30 +4,16 @@
 
 #include "cli/cmdline/parser.hpp"
 #include "cli/grammar.hpp"
-#include "cli/render.hpp"
+#include "cli/value_types.hpp"
 
 namespace kav::cli {
 namespace {
 
 using Words = std::vector<std::string>;
 
-std::string word_of(const std::string& text) {
-  return text;
-}
-std::string word_of(const std::filesystem::path& path) {
-  return path.native();
-}
-// The rendering of a number is its plain decimal digits.
-std::string word_of(std::uint64_t number) {
-  return value_text(number);
-}
-std::string word_of(std::uint32_t number) {
-  return value_text(number);
-}
-
-template <class T>
+template <cmdline::ValueType T>
 void append_values(Words& words, const T& value) {
-  words.push_back(word_of(value));
+  words.push_back(cmdline::ValueTraits<T>::to_word(value));
 }
 template <class T>
 void append_values(Words& words, const std::optional<T>& value) {
@@ -35,8 +21,11 @@ void append_values(Words& words, const std::optional<T>& value) {
     append_values(words, *value);
   }
 }
-void append_values(Words& words, const std::vector<std::string>& values) {
-  words.insert(words.end(), values.begin(), values.end());
+template <class T>
+void append_values(Words& words, const std::vector<T>& values) {
+  for (const T& value : values) {
+    append_values(words, value);
+  }
 }
 
 template <class F, class T>
@@ -58,8 +47,8 @@ void append_option(Words& words, const T& value) {
   }
 }
 
-template <class Enum>
-void append_command(Words& words, const Enum& command);
+template <CommandGroupType Group>
+void append_command(Words& words, const Group& command);
 
 template <class T>
 void append_command_words(Words& words, const T& command) {
@@ -93,8 +82,8 @@ void append_command_words(Words& words, const T& command) {
   });
 }
 
-template <class Enum>
-void append_command(Words& words, const Enum& command) {
+template <CommandGroupType Group>
+void append_command(Words& words, const Group& command) {
   std::visit([&words](const auto& alternative) { append_command_words(words, alternative); },
              command);
 }

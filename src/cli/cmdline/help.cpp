@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/cmdline/text.hpp"
+#include "cli/cmdline/value.hpp"
 
 namespace kav::cmdline {
 namespace {
@@ -12,6 +13,7 @@ constexpr ArgSpec help_command_args[] = {{
     .id = "command",
     .value_name = "COMMAND",
     .help = "Print help for the subcommand(s)",
+    .kind = &text_kind,
     .action = Action::append,
     .positional = true,
     .trailing = true,
@@ -133,15 +135,6 @@ const CommandSpec help_command{
     .args = help_command_args,
 };
 
-CommandPath::CommandPath(std::string_view program, const CommandSpec& root) noexcept
-    : program_(program) {
-  push(root);
-}
-
-void CommandPath::push(const CommandSpec& command) noexcept {
-  chain_[size_++] = &command;
-}
-
 std::string display_name(const ArgSpec& arg) {
   std::string text;
   if (arg.positional) {
@@ -169,8 +162,8 @@ std::string display_name(const ArgSpec& arg) {
 }
 
 std::string usage_text(const CommandPath& path) {
-  std::string text(path.program());
-  for (const CommandSpec* command : path.commands().subspan(1)) {
+  std::string text(path.program);
+  for (const CommandSpec* command : path.commands.subspan(1)) {
     text += ' ';
     text += command->name;
   }
@@ -210,7 +203,7 @@ std::string help_text(const CommandPath& path) {
 }
 
 std::string version_text(const CommandPath& path) {
-  std::string text(path.program());
+  std::string text(path.program);
   text += ' ';
   text += path.back().version;
   return text;

@@ -1,7 +1,6 @@
 // The texts the parser shows: help, usage, version, and the frame of every error.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -12,23 +11,11 @@
 namespace kav::cmdline {
 
 // The commands from the root to the one a text is about, and the program name shown for the root.
-class CommandPath {
- public:
-  CommandPath(std::string_view program, const CommandSpec& root) noexcept;
+struct CommandPath {
+  std::string_view program;
+  std::span<const CommandSpec* const> commands;  // the root first; never empty
 
-  void push(const CommandSpec& command) noexcept;  // precondition: size() < capacity
-  [[nodiscard]] const CommandSpec& back() const noexcept { return *chain_[size_ - 1]; }
-  [[nodiscard]] std::size_t size() const noexcept { return size_; }
-  [[nodiscard]] std::string_view program() const noexcept { return program_; }
-  [[nodiscard]] std::span<const CommandSpec* const> commands() const noexcept {
-    return {chain_.data(), size_};
-  }
-
- private:
-  std::string_view program_;
-  // One more than the grammar's depth: the generated help command can follow the deepest parent.
-  std::array<const CommandSpec*, max_depth + 1> chain_{};
-  std::size_t size_ = 0;
+  [[nodiscard]] const CommandSpec& back() const noexcept { return *commands.back(); }
 };
 
 // The `help` child that every command with children answers to.

@@ -1,11 +1,11 @@
 // What the parser found on one accepted line: for the command chosen at each level, the value
 // of each of its arguments. Values are views into the caller's words and the grammar's defaults;
-// only the take operations create owned texts.
+// only the take operations create owned values.
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,62 +17,139 @@
 
 namespace kav::cmdline {
 
+// What a reader needs of a C++ type to take an argument's value as that type: `kind`, the value
+// kind that a grammar declares for it, and `from_word`, the value of a word that kind accepted.
+// Specialised once for each value type, together with whatever else its program needs of it.
+template <class T>
+struct ValueTraits;
+
+template <class T>
+concept ValueType = requires(std::string_view word) {
+  { ValueTraits<T>::kind } -> std::convertible_to<const ValueKind*>;
+  { ValueTraits<T>::from_word(word) } -> std::same_as<T>;
+};
+
 // std::monostate: nothing given and no default, or already taken.
-using SlotValue = std::variant<std::monostate,
-                               std::string_view,
-                               std::uint64_t,
-                               bool,
-                               std::span<const std::string_view>>;
+using SlotValue =
+    std::variant<std::monostate, std::string_view, bool, std::span<const std::string_view>>;
+
+// Room for the result of one parse, sized for a grammar at compile time (see StorageFor), so that
+// a parse needs no heap.
+template <std::size_t Depth, std::size_t Slots>
+struct MatchStorage {
+  std::array<const CommandSpec*, Depth> commands{};
+  std::array<SlotValue, Slots> slots{};
+};
+
+template <const CommandSpec& Root>
+using StorageFor = MatchStorage<depth_of(Root), slots_of(Root)>;
 
 class ParseMatches {
  public:
   struct Subcommand;
 
-  explicit ParseMatches(const CommandSpec& command) noexcept;
+  // An empty result for `root`, held in `storage`, which must outlive it and every result taken
+  // out of it. Precondition: the storage is sized for `root`'s grammar (StorageFor<root>).
+  template <std::size_t Depth, std::size_t Slots>
+  ParseMatches(const CommandSpec& root, MatchStorage<Depth, Slots>& storage) noexcept
+      : ParseMatches(root, storage.commands, storage.slots) {}
 
-  [[nodiscard]] const CommandSpec& command() const noexcept { return *levels_[0].command; }
+  [[nodiscard]] const CommandSpec& command() const noexcept { return *commands_[0]; }
+  // The commands chosen from this one down, this one first.
+  [[nodiscard]] std::span<const CommandSpec* const> chosen() const noexcept {
+    return commands_.first(depth_);
+  }
 
   // --- Reading, as a binding does. Each value can be taken once.
 
   [[nodiscard]] std::optional<std::string_view> subcommand_name() const noexcept;
   [[nodiscard]] std::optional<Subcommand> take_subcommand() noexcept;
 
-  // T is the C++ type of the argument's declared value type: std::string (text),
-  // std::filesystem::path (path), std::uint64_t (u64), std::uint32_t (u32) or bool (boolean).
-  // Nothing when the id is unknown, its value was not given or already taken, or T is not the
-  // declared type.
+  // The value of `id` as T: bool for a switch, or a type with ValueTraits whose kind the grammar
+  // declared for `id`. Nothing when the id is unknown, its value was not given or already taken,
+  // or T is not the declared type.
   template <class T>
   [[nodiscard]] std::optional<T> take_one(std::string_view id);
 
-  // Every value of a text argument, in command-line order.
-  [[nodiscard]] std::optional<std::vector<std::string>> take_all(std::string_view id);
+  // Every value of `id`, in command-line order.
+  template <ValueType T = std::string>
+  [[nodiscard]] std::optional<std::vector<T>> take_all(std::string_view id);
 
   // --- Writing, as the parser does; these act on the innermost command chosen so far.
 
-  [[nodiscard]] const CommandSpec& innermost() const noexcept {
-    return *levels_[depth_ - 1].command;
-  }
+  [[nodiscard]] const CommandSpec& innermost() const noexcept { return *commands_[depth_ - 1]; }
   [[nodiscard]] bool is_recorded(std::size_t arg_index) const noexcept;
   void record(std::size_t arg_index, SlotValue value) noexcept;
-  // False when the grammar is deeper than the result can hold (a well-formed grammar never is).
+  // False when the storage cannot hold another level (storage sized for the grammar always can).
   [[nodiscard]] bool select_subcommand(const CommandSpec& child) noexcept;
 
  private:
-  struct Level {
-    const CommandSpec* command = nullptr;
-    std::array<SlotValue, max_args_per_command> slots{};
-  };
+  ParseMatches(const CommandSpec& root,
+               std::span<const CommandSpec*> commands,
+               std::span<SlotValue> slots) noexcept;
+  ParseMatches(std::span<const CommandSpec*> commands,
+               std::span<SlotValue> slots,
+               std::size_t depth,
+               std::size_t innermost_slots) noexcept;
 
-  explicit ParseMatches(const Level& first) noexcept;
-  SlotValue* slot_of(std::string_view id) noexcept;
+  // The slot of `id` at this level, when the grammar declares it with `kind`.
+  [[nodiscard]] SlotValue* slot_of(std::string_view id, const ValueKind* kind) noexcept;
 
-  std::array<Level, max_depth> levels_{};
+  std::span<const CommandSpec*> commands_;
+  std::span<SlotValue> slots_;  // this command's arguments, then those of each chosen descendant
   std::size_t depth_ = 1;
+  std::size_t innermost_slots_ = 0;  // where the innermost command's arguments begin
 };
 
 struct ParseMatches::Subcommand {
   std::string_view name;
   ParseMatches matches;
 };
+
+template <class T>
+std::optional<T> ParseMatches::take_one(std::string_view id) {
+  if constexpr (std::is_same_v<T, bool>) {
+    SlotValue* slot = slot_of(id, nullptr);
+    const bool* flag = slot == nullptr ? nullptr : std::get_if<bool>(slot);
+    if (flag == nullptr) {
+      return std::nullopt;
+    }
+    const bool value = *flag;
+    *slot = std::monostate{};
+    return value;
+  } else {
+    static_assert(ValueType<T>, "take_one reads a switch as bool, or a type with ValueTraits");
+    SlotValue* slot = slot_of(id, ValueTraits<T>::kind);
+    const std::string_view* word = slot == nullptr ? nullptr : std::get_if<std::string_view>(slot);
+    if (word == nullptr) {
+      return std::nullopt;
+    }
+    std::optional<T> value(ValueTraits<T>::from_word(*word));
+    *slot = std::monostate{};
+    return value;
+  }
+}
+
+template <ValueType T>
+std::optional<std::vector<T>> ParseMatches::take_all(std::string_view id) {
+  SlotValue* slot = slot_of(id, ValueTraits<T>::kind);
+  if (slot == nullptr) {
+    return std::nullopt;
+  }
+  std::optional<std::vector<T>> values;
+  if (const auto* words = std::get_if<std::span<const std::string_view>>(slot)) {
+    values.emplace();
+    values->reserve(words->size());
+    for (const std::string_view word : *words) {
+      values->push_back(ValueTraits<T>::from_word(word));
+    }
+  } else if (const auto* word = std::get_if<std::string_view>(slot)) {
+    values.emplace(1, ValueTraits<T>::from_word(*word));
+  } else {
+    return std::nullopt;
+  }
+  *slot = std::monostate{};
+  return values;
+}
 
 }  // namespace kav::cmdline

@@ -2,11 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/cmdline/help.hpp"
 #include "cli/cmdline/similar.hpp"
 #include "cli/cmdline/text.hpp"
-#include "cli/cmdline/value.hpp"
 
 namespace kav::cmdline {
 namespace {
@@ -50,10 +50,8 @@ struct OptionWord {
 
 class Parser {
  public:
-  Parser(const CommandSpec& root,
-         std::span<const std::string_view> words,
-         std::string_view program) noexcept
-      : words_(words), path_(program, root), matches_(root) {}
+  Parser(ParseMatches into, std::span<const std::string_view> words, std::string_view program)
+      : words_(words), program_(program), matches_(into) {}
 
   Result<ParseMatches> run() {
     for (next_ = 0; next_ < words_.size();) {
@@ -62,7 +60,7 @@ class Parser {
       }
     }
     if (!given_ && command().help_when_empty) {
-      return ParseError{ErrorKind::display_help_on_empty, help_text(path_)};
+      return ParseError{ErrorKind::display_help_on_empty, help_text(path())};
     }
     if (std::optional<ParseError> error = finish_command(); error) {
       return std::move(*error);
@@ -75,7 +73,8 @@ class Parser {
   }
 
  private:
-  [[nodiscard]] const CommandSpec& command() const noexcept { return path_.back(); }
+  [[nodiscard]] const CommandSpec& command() const noexcept { return matches_.innermost(); }
+  [[nodiscard]] CommandPath path() const noexcept { return {program_, matches_.chosen()}; }
 
   std::optional<ParseError> step() {
     const std::string_view word = words_[next_++];
@@ -100,15 +99,14 @@ class Parser {
     }
     const CommandSpec* child = command().child(word);
     if (child == nullptr) {
-      return unrecognized_subcommand(path_, word);
+      return unrecognized_subcommand(path(), word);
     }
     if (std::optional<ParseError> error = finish_command(); error) {
       return error;
     }
     if (!matches_.select_subcommand(*child)) {
-      return fail(ErrorKind::unrecognized_subcommand, "the command tree is deeper than supported");
+      return fail(ErrorKind::unrecognized_subcommand, "the result has no room for this command");
     }
-    path_.push(*child);
     next_positional_ = 0;
     given_ = false;
     return std::nullopt;
@@ -119,13 +117,13 @@ class Parser {
       if (std::optional<ParseError> misuse = misused_switch(option, "help", 'h'); misuse) {
         return misuse;
       }
-      return ParseError{ErrorKind::display_help, help_text(path_)};
+      return ParseError{ErrorKind::display_help, help_text(path())};
     }
     if (!command().version.empty() && option.is("version", 'V')) {
       if (std::optional<ParseError> misuse = misused_switch(option, "version", 'V'); misuse) {
         return misuse;
       }
-      return ParseError{ErrorKind::display_version, version_text(path_)};
+      return ParseError{ErrorKind::display_version, version_text(path())};
     }
     const std::size_t index = find_option(option);
     if (index == no_arg) {
@@ -152,9 +150,7 @@ class Parser {
       value = words_[next_++];
     }
     if (!value) {
-      std::string what =
-          "a value is required for '" + display_name(arg) + "' but none was supplied";
-      return fail(ErrorKind::missing_value, what);
+      return missing_value(arg);
     }
     return record_value(index, *value);
   }
@@ -173,9 +169,8 @@ class Parser {
     // A trailing list: this word and every word after it.
     const auto values = words_.subspan(next_ - 1);
     for (const std::string_view value : values) {
-      const ConvertedValue converted = convert_word(arg.type, value);
-      if (const auto* problem = std::get_if<ValueProblem>(&converted)) {
-        return invalid_value(arg, value, *problem);
+      if (const std::string_view refusal = arg.kind->refusal(value); !refusal.empty()) {
+        return invalid_value(arg, value, refusal);
       }
     }
     matches_.record(index, values);
@@ -185,15 +180,10 @@ class Parser {
 
   std::optional<ParseError> record_value(std::size_t index, std::string_view word) {
     const ArgSpec& arg = command().args[index];
-    const ConvertedValue converted = convert_word(arg.type, word);
-    if (const auto* problem = std::get_if<ValueProblem>(&converted)) {
-      return invalid_value(arg, word, *problem);
+    if (const std::string_view refusal = arg.kind->refusal(word); !refusal.empty()) {
+      return invalid_value(arg, word, refusal);
     }
-    if (const auto* number = std::get_if<std::uint64_t>(&converted)) {
-      matches_.record(index, *number);
-    } else {
-      matches_.record(index, std::get<std::string_view>(converted));
-    }
+    matches_.record(index, word);
     return std::nullopt;
   }
 
@@ -225,20 +215,21 @@ class Parser {
 
   [[nodiscard]] std::optional<ParseError> show_help_of(
       std::span<const std::string_view> names) const {
-    CommandPath target = path_;
+    const auto chosen = matches_.chosen();
+    std::vector<const CommandSpec*> target(chosen.begin(), chosen.end());
     for (const std::string_view name : names) {
-      const CommandSpec& parent = target.back();
+      const CommandSpec& parent = *target.back();
       if (!parent.children.empty() && name == help_command_name) {
-        target.push(help_command);
+        target.push_back(&help_command);
         break;
       }
       const CommandSpec* child = parent.child(name);
       if (child == nullptr) {
-        return unrecognized_subcommand(target, name);
+        return unrecognized_subcommand({program_, target}, name);
       }
-      target.push(*child);
+      target.push_back(child);
     }
-    return ParseError{ErrorKind::display_help, help_text(target)};
+    return ParseError{ErrorKind::display_help, help_text({program_, target})};
   }
 
   // A switch takes no value: "--switch=value" is refused as such, and "-xvalue" names no switch.
@@ -292,7 +283,7 @@ class Parser {
   // --- Errors
 
   [[nodiscard]] ParseError fail(ErrorKind kind, std::string_view what) const {
-    return ParseError{kind, error_text(path_, what)};
+    return ParseError{kind, error_text(path(), what)};
   }
 
   [[nodiscard]] static ParseError unrecognized_subcommand(const CommandPath& at,
@@ -350,12 +341,29 @@ class Parser {
 
   [[nodiscard]] ParseError invalid_value(const ArgSpec& arg,
                                          std::string_view word,
-                                         ValueProblem problem) const {
+                                         std::string_view refusal) const {
     std::string what = "invalid value ";
     append_quoted(what, word);
     what += " for '" + display_name(arg) + "': ";
-    what += explain(problem, arg.type);
+    what += refusal;
     return fail(ErrorKind::invalid_value, what);
+  }
+
+  // The option before the current word wants a value. When the next word starts with a dash it is
+  // an option of its own, so the tip shows how to give it as the value instead.
+  [[nodiscard]] ParseError missing_value(const ArgSpec& arg) const {
+    std::string what = "a value is required for '" + display_name(arg) + "' but none was supplied";
+    if (next_ < words_.size() && words_[next_] != "--") {
+      what += "\n\n  tip: to pass ";
+      append_quoted(what, words_[next_]);
+      what += " as the value, use '";
+      what += words_[next_ - 1].starts_with("--") ? std::string("--") + std::string(arg.long_name)
+                                                  : std::string{'-', arg.short_name};
+      what += '=';
+      append_escaped(what, words_[next_]);
+      what += '\'';
+    }
+    return fail(ErrorKind::missing_value, what);
   }
 
   [[nodiscard]] ParseError repeated(const ArgSpec& arg) const {
@@ -376,7 +384,7 @@ class Parser {
 
   std::span<const std::string_view> words_;
   std::size_t next_ = 0;
-  CommandPath path_;
+  std::string_view program_;
   ParseMatches matches_;
   std::size_t next_positional_ = 0;
   bool options_ended_ = false;
@@ -385,10 +393,10 @@ class Parser {
 
 }  // namespace
 
-Result<ParseMatches> parse(const CommandSpec& root,
+Result<ParseMatches> parse(ParseMatches into,
                            std::span<const std::string_view> words,
                            std::string_view program) {
-  return Parser(root, words, program).run();
+  return Parser(into, words, program).run();
 }
 
 }  // namespace kav::cmdline

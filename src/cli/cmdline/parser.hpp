@@ -11,18 +11,18 @@
 
 namespace kav::cmdline {
 
-// `words` are the words after the program name; `program` is the name that usage and help show
-// for the root. Works in one pass over the words, without recursion and without allocating
-// unless it has an error text to write.
-[[nodiscard]] Result<ParseMatches> parse(const CommandSpec& root,
+// Parses `words`, the words after the program name, into `into`, an empty result for the root;
+// `program` is the name that usage and help show for the root. Works in one pass over the words,
+// without recursion and without allocating unless it has an error text to write.
+[[nodiscard]] Result<ParseMatches> parse(ParseMatches into,
                                          std::span<const std::string_view> words,
                                          std::string_view program);
 
-// Whether the parser reads a word as an option rather than as a value. A lone "-" is a value, and
-// so is a dash before a digit: no option is named by a digit, and "-5" is better refused as a
-// negative number than as an unknown option.
+// Whether the parser reads a word as an option rather than as a value: any word that begins with
+// a dash, but a lone "-", which by custom stands for standard input. Outside a trailing list, a
+// value that begins with a dash goes after "--", or after '=' for an option's value.
 [[nodiscard]] constexpr bool is_option_like(std::string_view word) noexcept {
-  return word.size() > 1 && word[0] == '-' && !(word[1] >= '0' && word[1] <= '9');
+  return word.size() > 1 && word[0] == '-';
 }
 
 }  // namespace kav::cmdline

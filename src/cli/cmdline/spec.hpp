@@ -12,12 +12,17 @@
 
 namespace kav::cmdline {
 
-enum class ValueType : std::uint8_t {
-  text,     // any word that is valid UTF-8
-  path,     // any word, bytes kept unchanged
-  u64,      // strict decimal, 0 to 2^64-1
-  u32,      // strict decimal, 0 to 2^32-1
-  boolean,  // switches only
+// What a shell may offer for a value.
+enum class ValueHint : std::uint8_t { any, file_path };
+
+// The words one value type accepts. The parser checks every value (and every default) with it, so
+// a rejected word is reported while parsing; turning a word into a C++ value is the reader's part
+// (see ValueTraits in matches.hpp).
+struct ValueKind {
+  std::string_view name{};
+  ValueHint hint = ValueHint::any;
+  // Why `word` is not a value of this kind, as the tail of an error message; empty when it is one.
+  std::string_view (*refusal)(std::string_view word) noexcept = nullptr;
 };
 
 enum class Action : std::uint8_t {
@@ -32,8 +37,8 @@ struct ArgSpec {
   char short_name = '\0';        // '\0' when the argument has no short form
   std::string_view value_name{};
   std::string_view help{};
-  std::optional<std::string_view> default_value{};  // converted like a word of the line
-  ValueType type = ValueType::text;
+  std::optional<std::string_view> default_value{};  // checked like a word of the line
+  const ValueKind* kind = nullptr;                  // null for a switch, which takes no value
   Action action = Action::set;
   bool positional = false;
   bool required = false;
@@ -78,10 +83,22 @@ struct CommandSpec {
   }
 };
 
-// The parse result keeps fixed-size tables instead of heap nodes, sized to what the grammars in
-// use need (and copied whole when a level is handed on, so bigger is slower); `well_formed`
-// rejects a grammar that does not fit them.
-inline constexpr std::size_t max_args_per_command = 8;
-inline constexpr std::size_t max_depth = 3;  // the root, its children, their children
+// What one parse against `root` needs to hold its result: the longest chain of chosen commands,
+// and the most arguments along any such chain. Results are sized from these at compile time.
+[[nodiscard]] constexpr std::size_t depth_of(const CommandSpec& root) noexcept {
+  std::size_t deepest = 0;
+  for (const CommandSpec* child : root.children) {
+    deepest = std::max(deepest, depth_of(*child));
+  }
+  return 1 + deepest;
+}
+
+[[nodiscard]] constexpr std::size_t slots_of(const CommandSpec& root) noexcept {
+  std::size_t most = 0;
+  for (const CommandSpec* child : root.children) {
+    most = std::max(most, slots_of(*child));
+  }
+  return root.args.size() + most;
+}
 
 }  // namespace kav::cmdline

@@ -56,21 +56,6 @@ EscapedChar with_hex_escape(std::string_view prefix,
 
 }  // namespace
 
-bool is_valid_utf8(std::string_view bytes) noexcept {
-  while (!bytes.empty()) {
-    if (static_cast<unsigned char>(bytes.front()) < 0x80) {
-      bytes.remove_prefix(1);
-      continue;
-    }
-    const Decoded decoded = decode_first(bytes);
-    if (!decoded.valid) {
-      return false;
-    }
-    bytes.remove_prefix(decoded.length);
-  }
-  return true;
-}
-
 bool needs_code_point_escape(char32_t code_point) noexcept {
   const auto* property = utf8proc_get_property(static_cast<utf8proc_int32_t>(code_point));
   if (property->boundclass == UTF8PROC_BOUNDCLASS_EXTEND) {

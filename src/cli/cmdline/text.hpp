@@ -4,12 +4,91 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace kav::cmdline {
 
-[[nodiscard]] bool is_valid_utf8(std::string_view bytes) noexcept;
+namespace detail {
+
+[[nodiscard]] constexpr bool in(unsigned char byte,
+                                unsigned char low,
+                                unsigned char high) noexcept {
+  return byte >= low && byte <= high;
+}
+
+// The length of the well-formed sequence at the start of `bytes` (which starts with a byte that is
+// not ASCII), or 0: no overlong forms, no surrogates, nothing above U+10FFFF, nothing cut short.
+[[nodiscard]] constexpr std::size_t sequence_length(std::string_view bytes) noexcept {
+  const auto at = [bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const auto continues = [&](std::size_t from, std::size_t count) {
+    for (std::size_t i = from; i < count; ++i) {
+      if (!in(at(i), 0x80, 0xBF)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const unsigned char lead = at(0);
+  if (in(lead, 0xC2, 0xDF)) {
+    return bytes.size() >= 2 && continues(1, 2) ? 2 : 0;
+  }
+  if (in(lead, 0xE0, 0xEF)) {
+    if (bytes.size() < 3) {
+      return 0;
+    }
+    const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+    const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+    return in(at(1), low, high) && continues(2, 3) ? 3 : 0;
+  }
+  if (in(lead, 0xF0, 0xF4)) {
+    if (bytes.size() < 4) {
+      return 0;
+    }
+    const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+    return in(at(1), low, high) && continues(2, 4) ? 4 : 0;
+  }
+  return 0;
+}
+
+// How many bytes at the start of `bytes` are ASCII, eight at a time where it can.
+[[nodiscard]] constexpr std::size_t ascii_prefix(std::string_view bytes) noexcept {
+  std::size_t at = 0;
+  if (!std::is_constant_evaluated()) {
+    constexpr std::uint64_t high_bits = 0x8080808080808080U;
+    for (; at + 8 <= bytes.size(); at += 8) {
+      std::uint64_t block = 0;
+      std::memcpy(&block, bytes.data() + at, sizeof block);
+      if ((block & high_bits) != 0) {
+        break;
+      }
+    }
+  }
+  while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) {
+    ++at;
+  }
+  return at;
+}
+
+}  // namespace detail
+
+[[nodiscard]] constexpr bool is_valid_utf8(std::string_view bytes) noexcept {
+  while (true) {
+    bytes.remove_prefix(detail::ascii_prefix(bytes));
+    if (bytes.empty()) {
+      return true;
+    }
+    const std::size_t length = detail::sequence_length(bytes);
+    if (length == 0) {
+      return false;
+    }
+    bytes.remove_prefix(length);
+  }
+}
 
 // True for characters that extend the one before them (grapheme-cluster-break Extend) and for
 // those that are not printable: general categories Cc, Cf, Cs, Co, Cn, Zl, Zp, and Zs apart from

@@ -7,12 +7,9 @@
 
 #include "cli/cmdline/help.hpp"
 #include "cli/cmdline/spec.hpp"
-#include "cli/cmdline/value.hpp"
 
 namespace kav::cmdline {
 namespace grammar_fault {
-void command_tree_too_deep();
-void too_many_arguments_in_one_command();
 void command_name_empty_or_dashed();
 void command_name_repeated_among_siblings();
 void command_named_help_hides_the_help_command();
@@ -23,7 +20,7 @@ void option_without_a_name();
 void option_name_repeated_or_reserved();
 void short_name_not_a_letter_or_reserved();
 void positional_with_an_option_name();
-void switch_must_be_boolean_and_boolean_a_switch();
+void value_kind_missing_or_given_to_a_switch();
 void switch_cannot_be_required_or_have_a_default();
 void required_argument_with_a_default();
 void default_value_does_not_convert();
@@ -43,26 +40,21 @@ constexpr bool is_letter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-constexpr bool converts(const ArgSpec& arg, std::string_view word) {
-  if (arg.type == ValueType::u64 || arg.type == ValueType::u32) {
-    return parse_decimal(word, max_value(arg.type)).index() == 0;
-  }
-  return true;
-}
-
 constexpr void check_argument(const ArgSpec& arg) {
   using namespace grammar_fault;
-  require((arg.type == ValueType::boolean) == arg.is_switch(),
-          switch_must_be_boolean_and_boolean_a_switch);
+  require((arg.kind == nullptr) == arg.is_switch() &&
+              (arg.kind == nullptr || arg.kind->refusal != nullptr),
+          value_kind_missing_or_given_to_a_switch);
   require(!arg.is_switch() || (!arg.required && !arg.default_value),
           switch_cannot_be_required_or_have_a_default);
   require(!(arg.required && arg.default_value), required_argument_with_a_default);
-  require(!arg.default_value || converts(arg, *arg.default_value), default_value_does_not_convert);
+  require(!arg.default_value || arg.kind->refusal(*arg.default_value).empty(),
+          default_value_does_not_convert);
   require((arg.action == Action::append) == (arg.positional && arg.trailing),
           append_must_be_a_trailing_positional);
   if (arg.positional) {
     require(arg.long_name.empty() && arg.short_name == '\0', positional_with_an_option_name);
-    require(!arg.is_switch(), switch_must_be_boolean_and_boolean_a_switch);
+    require(!arg.is_switch(), value_kind_missing_or_given_to_a_switch);
     return;
   }
   require(!arg.long_name.empty() || arg.short_name != '\0', option_without_a_name);
@@ -77,7 +69,6 @@ constexpr void check_argument(const ArgSpec& arg) {
 constexpr void check_arguments(const CommandSpec& command) {
   using namespace grammar_fault;
   const auto args = command.args;
-  require(args.size() <= max_args_per_command, too_many_arguments_in_one_command);
   bool later_positional_forbidden = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const ArgSpec& arg = args[i];
@@ -119,12 +110,11 @@ constexpr void check_children(const CommandSpec& command) {
   }
 }
 
-constexpr void check_command(const CommandSpec& command, std::size_t depth) {
-  require(depth <= max_depth, grammar_fault::command_tree_too_deep);
+constexpr void check_command(const CommandSpec& command) {
   check_arguments(command);
   check_children(command);
   for (const CommandSpec* child : command.children) {
-    check_command(*child, depth + 1);
+    check_command(*child);
   }
 }
 
@@ -132,7 +122,7 @@ constexpr void check_command(const CommandSpec& command, std::size_t depth) {
 
 // Meant for static_assert: true, or a build failure that names the fault.
 consteval bool well_formed(const CommandSpec& root) {
-  detail::check_command(root, 1);
+  detail::check_command(root);
   return true;
 }
 

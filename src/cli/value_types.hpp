@@ -1,0 +1,71 @@
+// The types a kav argument's value can have, each described once: the value kind the parser
+// checks its words against, how a checked word becomes a value, how a report renders a value, and
+// the word that gives the value back on a command line. A new value type is one more
+// specialisation here; the declarations, the binding, the rendering and unparse follow from it.
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "cli/cmdline/matches.hpp"
+#include "cli/cmdline/value.hpp"
+#include "cli/text_sink.hpp"
+
+namespace kav::cmdline {
+
+template <>
+struct ValueTraits<std::string> {
+  static constexpr const ValueKind* kind = &text_kind;
+  static std::string from_word(std::string_view word) { return std::string(word); }
+  static void render(cli::TextSink sink, const std::string& text) {
+    cli::render_quoted(sink, text);
+  }
+  static std::string to_word(const std::string& text) { return text; }
+};
+
+// Paths keep the bytes of their word, whatever they are.
+template <>
+struct ValueTraits<std::filesystem::path> {
+  static constexpr const ValueKind* kind = &path_kind;
+  static std::filesystem::path from_word(std::string_view word) { return {std::string(word)}; }
+  static void render(cli::TextSink sink, const std::filesystem::path& path) {
+    cli::render_quoted(sink, path.native());
+  }
+  static std::string to_word(const std::filesystem::path& path) { return path.native(); }
+};
+
+// Unsigned numbers in plain decimal, both ways.
+template <class Number, const ValueKind& Kind>
+struct DecimalTraits {
+  static constexpr const ValueKind* kind = &Kind;
+  static Number from_word(std::string_view word) {
+    const auto parsed = parse_decimal(word, std::numeric_limits<Number>::max());
+    const auto* number = std::get_if<std::uint64_t>(&parsed);
+    return number != nullptr ? static_cast<Number>(*number) : Number{};
+  }
+  static void render(cli::TextSink sink, Number number) { sink(Digits(number).view()); }
+  static std::string to_word(Number number) { return std::string(Digits(number).view()); }
+
+ private:
+  struct Digits {
+    explicit Digits(Number number) noexcept
+        : end(std::to_chars(chars.begin(), chars.end(), number).ptr) {}
+    [[nodiscard]] std::string_view view() const noexcept {
+      return {chars.data(), static_cast<std::size_t>(end - chars.data())};
+    }
+    std::array<char, std::numeric_limits<Number>::digits10 + 1> chars{};
+    const char* end;
+  };
+};
+
+template <>
+struct ValueTraits<std::uint64_t> : DecimalTraits<std::uint64_t, u64_kind> {};
+template <>
+struct ValueTraits<std::uint32_t> : DecimalTraits<std::uint32_t, u32_kind> {};
+
+}  // namespace kav::cmdline
