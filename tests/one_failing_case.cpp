@@ -23,10 +23,8 @@ void failing_parse_setup() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
   auto registry = kav::suite::CASE_REGISTRY;
   std::ranges::find(registry, "parse_setup", &kav::suite::CaseDescriptor::name)->runner =
       &failing_parse_setup;
-  kav::suite::register_cases(registry);
-  return RUN_ALL_TESTS();
+  return kav::suite::run_cases(registry, argc, argv);
 }

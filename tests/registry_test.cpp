@@ -44,6 +44,17 @@ TEST(Registry, RecordsWhereEachCaseIsDeclared) {
   }
 }
 
+TEST(Registry, EveryCaseIsARunIntegrationTestThatMustPass) {
+  for (const CaseDescriptor& descriptor : CASE_REGISTRY) {
+    EXPECT_EQ(descriptor.ignored, std::nullopt) << descriptor.name;
+    EXPECT_EQ(descriptor.expected_failure, ExpectedFailure(PassExpected{})) << descriptor.name;
+    EXPECT_EQ(descriptor.kind, CaseKind::integration_test) << descriptor.name;
+    EXPECT_EQ(descriptor.documentation_test,
+              (DocumentationTestFlags{.compile_must_fail = false, .do_not_run = false}))
+        << descriptor.name;
+  }
+}
+
 std::vector<std::optional<std::string>> outcomes() {
   std::vector<std::optional<std::string>> results;
   for (const CaseDescriptor& descriptor : CASE_REGISTRY) {
