@@ -81,7 +81,8 @@ void option(CLI::App& command, std::string_view id, T& field, std::string_view h
   command.add_option(long_name(id), field, std::string(help))->type_name(value_name(id));
 }
 
-// A switch takes no value; --switch=false would otherwise turn it off.
+// A switch takes no value and comes once at most: by default CLI11 lets --switch=false turn it
+// off and takes it twice.
 void flag(CLI::App& command, std::string_view id, bool& field, std::string_view help = {}) {
   command.add_flag(long_name(id), field, std::string(help))
       ->disable_flag_override()
