@@ -2,16 +2,25 @@
 
 namespace kav::cli {
 
+// Whether the chosen subcommand is one of Commands is asked of its declaration, which answers as
+// has_name does for its name, without comparing names.
+std::optional<ParseError> bind_cli(Cli& target, ParseMatches& matches) {
+  const auto chosen = matches.chosen();
+  const std::size_t alternative =
+      chosen.size() < 2 ? std::variant_size_v<Commands::Variant> : Commands::alternative_for(*chosen[1]);
+  if (alternative == std::variant_size_v<Commands::Variant>) {
+    target.command.reset();
+    return std::nullopt;
+  }
+  return Commands::bind_alternative(target.command.emplace(), matches, alternative);
+}
+
 Result<Cli> Cli::from_matches(ParseMatches& matches) {
-  const std::optional<std::string_view> name = matches.subcommand_name();
-  if (!name || !Commands::has_name(*name)) {
-    return Cli{};
+  Result<Cli> result(std::in_place);
+  if (std::optional<ParseError> error = bind_cli(*result, matches)) {
+    result = std::move(*error);
   }
-  Result<Commands> command = Commands::from_matches(matches);
-  if (!command) {
-    return std::move(command).error();
-  }
-  return Cli{std::move(*command)};
+  return result;
 }
 
 }  // namespace kav::cli

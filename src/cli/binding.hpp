@@ -1,10 +1,15 @@
 // From a parser's matches to the model: each command's fields in declaration order, and each
-// group of commands by the name of the one chosen. Everything follows from the declarations, so a
-// new command or group needs nothing here.
+// group of commands by the command chosen. Everything follows from the declarations, so a new
+// command or group needs nothing here. Values are built in place: a bound command is moved
+// nowhere.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -19,75 +24,206 @@ namespace binding_detail {
           "the following required argument was not provided: " + std::string(id)};
 }
 
+template <class T>
+using DeclaredArgs = decltype(declaration<T>.args);
+
+template <class T, std::size_t I>
+using FieldAt = typename std::tuple_element_t<I, DeclaredArgs<T>>::field;
+
+// Where field I's argument sits among the command's arguments (a field of subcommands has none).
+template <class T, std::size_t I>
+consteval cmdline::ArgKey key_of() {
+  const std::size_t index = []<std::size_t... J>(std::index_sequence<J...>) {
+    return (std::size_t{0} + ... +
+            (decl::shape_v<FieldAt<T, J>> == decl::Shape::commands ? 0U : 1U));
+  }(std::make_index_sequence<I>{});
+  return {FieldAt<T, I>::id, index};
+}
+
+// The word, the switch or the words in a value slot, taken out of it.
+template <class Held>
+std::optional<Held> take_held(cmdline::SlotValue& slot) noexcept {
+  const Held* held = std::get_if<Held>(&slot);
+  if (held == nullptr) {
+    return std::nullopt;
+  }
+  const Held value = *held;
+  slot = std::monostate{};
+  return value;
+}
+
+// Fills one field from its value slot; false, with `error` set, when a value the field must have
+// is not there. Slot values come from the grammar of this declaration, so their kind is the
+// field's own.
 template <class F>
-std::optional<ParseError> bind_field(typename F::owner& model, ParseMatches& matches) {
+bool bind_from_slot(typename F::owner& model,
+                    cmdline::SlotValue& slot,
+                    std::optional<ParseError>& error) {
   using Type = typename F::type;
   auto& target = model.*F::member;
   constexpr decl::Shape shape = decl::shape_v<F>;
-  if constexpr (shape == decl::Shape::commands) {
-    static_assert(decl::shape_of<Type>::required, "an optional group is Cli's alone");
-    Result<Type> bound = Type::from_matches(matches);
-    if (!bound) {
-      return std::move(bound).error();
+  if constexpr (shape == decl::Shape::flag) {
+    const std::optional<bool> flag = take_held<bool>(slot);
+    if (!flag) {
+      error = missing_value(F::id);
+      return false;
     }
-    target = std::move(*bound);
+    target = *flag;
   } else if constexpr (shape == decl::Shape::list) {
-    target = matches.take_all<typename Type::value_type>(F::id).value_or(Type{});
+    using Element = typename Type::value_type;
+    if (const auto words = take_held<std::span<const std::string_view>>(slot)) {
+      target.reserve(words->size());
+      for (const std::string_view word : *words) {
+        target.push_back(cmdline::ValueTraits<Element>::from_word(word));
+      }
+    } else if (const auto word = take_held<std::string_view>(slot)) {
+      target.push_back(cmdline::ValueTraits<Element>::from_word(*word));
+    }
   } else if constexpr (shape == decl::Shape::optional) {
-    target = matches.take_one<typename Type::value_type>(F::id);
+    if (const auto word = take_held<std::string_view>(slot)) {
+      target.emplace(cmdline::ValueTraits<typename Type::value_type>::from_word(*word));
+    }
   } else {
-    std::optional<Type> value = matches.take_one<Type>(F::id);
+    const auto word = take_held<std::string_view>(slot);
+    if (!word) {
+      error = missing_value(F::id);
+      return false;
+    }
+    target = cmdline::ValueTraits<Type>::from_word(*word);
+  }
+  return true;
+}
+
+// The same through the matches' own operations, by id, for matches of another grammar.
+template <class F>
+bool bind_by_id(typename F::owner& model,
+                ParseMatches& matches,
+                cmdline::ArgKey key,
+                std::optional<ParseError>& error) {
+  using Type = typename F::type;
+  auto& target = model.*F::member;
+  constexpr decl::Shape shape = decl::shape_v<F>;
+  if constexpr (shape == decl::Shape::list) {
+    if (auto values = matches.take_all<typename Type::value_type>(key)) {
+      target = std::move(*values);
+    }
+  } else if constexpr (shape == decl::Shape::optional) {
+    target = matches.take_one<typename Type::value_type>(key);
+  } else {
+    std::optional<Type> value = matches.take_one<Type>(key);
     if (!value) {
-      return missing_value(F::id);
+      error = missing_value(F::id);
+      return false;
     }
     target = std::move(*value);
   }
-  return std::nullopt;
+  return true;
 }
 
-template <class T>
-Result<T> bind_command(ParseMatches& matches) {
-  T model{};
-  std::optional<ParseError> error;
-  decl::for_each_arg(declaration<T>, [&](const auto& arg) {
-    if (!error) {
-      error = bind_field<typename std::remove_cvref_t<decltype(arg)>::field>(model, matches);
+template <class F>
+bool bind_field(typename F::owner& model,
+                ParseMatches& matches,
+                std::span<cmdline::SlotValue> slots,
+                cmdline::ArgKey key,
+                std::optional<ParseError>& error) {
+  if constexpr (decl::shape_v<F> == decl::Shape::commands) {
+    using Group = typename F::type;
+    static_assert(decl::shape_of<Group>::required, "an optional group is Cli's alone");
+    error = Group::bind(model.*F::member, matches);
+    return !error;
+  } else {
+    if (!slots.empty()) {
+      return bind_from_slot<F>(model, slots[key.index], error);
     }
-  });
-  if (error) {
-    return std::move(*error);
+    return bind_by_id<F>(model, matches, key, error);
   }
-  return model;
+}
+
+template <class T, std::size_t... I>
+std::optional<ParseError> bind_fields(T& model,
+                                      ParseMatches& matches,
+                                      std::index_sequence<I...> /*fields*/) {
+  const std::span<cmdline::SlotValue> slots = matches.values_of(command_spec<T>);
+  std::optional<ParseError> error;
+  static_cast<void>(
+      (bind_field<FieldAt<T, I>>(model, matches, slots, key_of<T, I>(), error) && ...));
+  return error;
+}
+
+// Fills every field of `model` in declaration order, stopping at the first that cannot be filled.
+template <class T>
+std::optional<ParseError> bind_command(T& model, ParseMatches& matches) {
+  return bind_fields(
+      model, matches, std::make_index_sequence<std::tuple_size_v<DeclaredArgs<T>>>{});
 }
 
 }  // namespace binding_detail
 
 template <class Self, class... Alternatives>
 bool CommandGroup<Self, Alternatives...>::has_name(std::string_view name) noexcept {
-  return ((declaration<Alternatives>.info.name == name) || ...);
+  return (cmdline::same_word(declaration<Alternatives>.info.name, name) || ...);
 }
 
 template <class Self, class... Alternatives>
-Result<Self> CommandGroup<Self, Alternatives...>::from_matches(ParseMatches& matches) {
+std::size_t CommandGroup<Self, Alternatives...>::alternative_for(
+    const cmdline::CommandSpec& chosen) noexcept {
+  static constexpr std::array<const cmdline::CommandSpec*, sizeof...(Alternatives)> declared{
+      &command_spec<Alternatives>...};
+  // Matches from this grammar name one of the alternatives' own declarations, which the parent's
+  // child index finds at once; a command of another grammar is known by its name.
+  static constexpr const cmdline::ChildIndex& index = declared_index<Self>;
+  if (!index.positions.empty()) {
+    const std::size_t position = index.position_of(chosen.name);
+    if (position < declared.size() && declared[position] == &chosen) {
+      return position;
+    }
+  }
+  std::size_t position = 0;
+  ((cmdline::same_word(declaration<Alternatives>.info.name, chosen.name) || (++position, false)) ||
+   ...);
+  return position;
+}
+
+template <class Self, class... Alternatives>
+std::optional<ParseError> CommandGroup<Self, Alternatives...>::bind(Self& target,
+                                                                   ParseMatches& matches) {
+  const auto chosen = matches.chosen();
+  return bind_alternative(
+      target, matches, chosen.size() < 2 ? sizeof...(Alternatives) : alternative_for(*chosen[1]));
+}
+
+template <class Self, class... Alternatives>
+std::optional<ParseError> CommandGroup<Self, Alternatives...>::bind_alternative(
+    Self& target,
+    ParseMatches& matches,
+    std::size_t alternative) {
   std::optional<ParseMatches::Subcommand> chosen = matches.take_subcommand();
   if (!chosen) {
     return ParseError{cmdline::ErrorKind::missing_subcommand,
                       "a subcommand is required but one was not provided"};
   }
-  std::optional<Result<Self>> bound;
-  const auto try_alternative = [&]<class Alternative>(std::type_identity<Alternative>) {
-    if (!bound && declaration<Alternative>.info.name == chosen->name) {
-      Result<Alternative> value = binding_detail::bind_command<Alternative>(chosen->matches);
-      bound =
-          value ? Result<Self>(Self(std::move(*value))) : Result<Self>(std::move(value).error());
-    }
-  };
-  (try_alternative(std::type_identity<Alternatives>{}), ...);
-  if (!bound) {
+  if (alternative >= sizeof...(Alternatives)) {
     return ParseError{cmdline::ErrorKind::unrecognized_subcommand,
                       "the subcommand '" + std::string(chosen->name) + "' wasn't recognized"};
   }
-  return std::move(*bound);
+  using Bind = std::optional<ParseError> (*)(Self&, ParseMatches&);
+  static constexpr std::array<Bind, sizeof...(Alternatives)> bind_command{
+      +[](Self& group, ParseMatches& command) {
+        return binding_detail::bind_command(group.template emplace<Alternatives>(), command);
+      }...};
+  return bind_command[alternative](target, chosen->matches);
 }
+
+template <class Self, class... Alternatives>
+Result<Self> CommandGroup<Self, Alternatives...>::from_matches(ParseMatches& matches) {
+  Result<Self> result(std::in_place);
+  if (std::optional<ParseError> error = bind(*result, matches)) {
+    result = std::move(*error);
+  }
+  return result;
+}
+
+// The root: a chosen subcommand that is not one of Commands leaves `command` absent.
+[[nodiscard]] std::optional<ParseError> bind_cli(Cli& target, ParseMatches& matches);
 
 }  // namespace kav::cli

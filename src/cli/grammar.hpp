@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <optional>
 #include <type_traits>
@@ -93,15 +94,15 @@ consteval auto make_alias_specs() {
 }
 
 template <class T>
-struct enumeration_of {
+struct group_of {
   using type = T;
 };
 template <class T>
-struct enumeration_of<std::optional<T>> {
+struct group_of<std::optional<T>> {
   using type = T;
 };
 
-template <class Enum>
+template <class Group>
 struct ChildrenOf;
 
 }  // namespace grammar_detail
@@ -129,7 +130,9 @@ consteval cmdline::CommandSpec make_command_spec() {
   decl::for_each_arg(declared, [&](const auto& arg) {
     using F = typename std::remove_cvref_t<decltype(arg)>::field;
     if constexpr (decl::shape_v<F> == decl::Shape::commands) {
-      spec.children = ChildrenOf<typename enumeration_of<typename F::type>::type>::value;
+      using Children = ChildrenOf<typename group_of<typename F::type>::type>;
+      spec.children = Children::value;
+      spec.child_index = Children::table.index();
       spec.child_required = decl::shape_of<typename F::type>::required;
     }
   });
@@ -144,17 +147,32 @@ inline constexpr cmdline::CommandSpec command_spec = grammar_detail::make_comman
 namespace grammar_detail {
 
 template <class... Alternatives>
-consteval auto command_specs_of(const std::variant<Alternatives...>* /*enumeration*/) {
+consteval auto command_specs_of(const std::variant<Alternatives...>* /*group*/) {
   return std::array<const cmdline::CommandSpec*, sizeof...(Alternatives)>{
       &command_spec<Alternatives>...};
 }
 
-template <class Enum>
+// Room for a perfect hash of every name and alias is soon found in four times as many slots.
+consteval std::size_t child_table_size(std::span<const cmdline::CommandSpec* const> children) {
+  std::size_t names = 0;
+  for (const cmdline::CommandSpec* child : children) {
+    names += 1 + child->aliases.size();
+  }
+  return std::bit_ceil(4 * names);
+}
+
+template <class Group>
 struct ChildrenOf {
-  static constexpr auto value = command_specs_of(static_cast<const Enum*>(nullptr));
+  static constexpr auto value = command_specs_of(static_cast<const Group*>(nullptr));
+  static constexpr auto table =
+      cmdline::make_child_table<child_table_size(value)>(std::span(value));
 };
 
 }  // namespace grammar_detail
+
+// The child index of the command whose children are the alternatives of `Group`.
+template <class Group>
+inline constexpr cmdline::ChildIndex declared_index = grammar_detail::ChildrenOf<Group>::table.index();
 
 // The root of the kav command tree.
 [[nodiscard]] const cmdline::CommandSpec& grammar() noexcept;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -32,6 +33,16 @@ struct CommandGroup : std::variant<Alternatives...> {
   // True exactly for the command names of the alternatives (not their aliases).
   [[nodiscard]] static bool has_name(std::string_view name) noexcept;
   [[nodiscard]] static Result<Self> from_matches(ParseMatches& matches);
+  // As from_matches, but building the chosen command in `target`; on an error `target` holds a
+  // partly bound command, which the caller discards.
+  [[nodiscard]] static std::optional<ParseError> bind(Self& target, ParseMatches& matches);
+  // The position of the alternative that `chosen` declares (or, for a command of another grammar,
+  // that has its name); the number of alternatives when there is none.
+  [[nodiscard]] static std::size_t alternative_for(const cmdline::CommandSpec& chosen) noexcept;
+  // bind, for a chosen subcommand already known to be alternative number `alternative`.
+  [[nodiscard]] static std::optional<ParseError> bind_alternative(Self& target,
+                                                                  ParseMatches& matches,
+                                                                  std::size_t alternative);
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 #include "cli/cmdline/help.hpp"
 #include "cli/cmdline/parser.hpp"
 #include "cli/cmdline/text.hpp"
+#include "cli/binding.hpp"
 #include "cli/grammar.hpp"
 
 namespace kav::cli {
@@ -39,22 +40,21 @@ std::string_view program_name(std::span<const std::string_view> argv) noexcept {
 
 }  // namespace
 
+// One value is returned on every path and bound in place, so the command is never moved.
 Result<Cli> parse_cli(std::span<const std::string_view> argv) {
+  Result<Cli> result(std::in_place);
   const std::string_view program = program_name(argv);
   const auto words = argv.empty() ? argv : argv.subspan(1);
   cmdline::StorageFor<command_spec<Cli>> storage;
   Result<cmdline::ParseMatches> matches =
       cmdline::parse(cmdline::ParseMatches(grammar(), storage), words, program);
   if (!matches) {
-    return std::move(matches).error();
-  }
-  Result<Cli> cli = Cli::from_matches(*matches);
-  if (!cli) {
+    result = std::move(matches).error();
+  } else if (std::optional<ParseError> error = bind_cli(*result, *matches)) {
     const cmdline::CommandSpec* const root = &grammar();
-    return ParseError{cli.error().kind,
-                      cmdline::error_text({program, {&root, 1}}, cli.error().message)};
+    result = ParseError{error->kind, cmdline::error_text({program, {&root, 1}}, error->message)};
   }
-  return cli;
+  return result;
 }
 
 Result<Cli> parse_cli(std::initializer_list<std::string_view> argv) {

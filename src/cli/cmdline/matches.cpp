@@ -40,7 +40,7 @@ std::optional<ParseMatches::Subcommand> ParseMatches::take_subcommand() noexcept
   return child;
 }
 
-SlotValue* ParseMatches::slot_of(std::string_view id, const ValueKind* kind) noexcept {
+SlotValue* ParseMatches::find_slot(std::string_view id, const ValueKind* kind) noexcept {
   const auto args = command().args;
   for (std::size_t index = 0; index < args.size(); ++index) {
     if (args[index].id == id) {
@@ -48,14 +48,6 @@ SlotValue* ParseMatches::slot_of(std::string_view id, const ValueKind* kind) noe
     }
   }
   return nullptr;
-}
-
-bool ParseMatches::is_recorded(std::size_t arg_index) const noexcept {
-  return !std::holds_alternative<std::monostate>(slots_[innermost_slots_ + arg_index]);
-}
-
-void ParseMatches::record(std::size_t arg_index, SlotValue value) noexcept {
-  slots_[innermost_slots_ + arg_index] = value;
 }
 
 bool ParseMatches::select_subcommand(const CommandSpec& child) noexcept {

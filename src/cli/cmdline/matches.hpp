@@ -29,6 +29,14 @@ concept ValueType = requires(std::string_view word) {
   { ValueTraits<T>::from_word(word) } -> std::same_as<T>;
 };
 
+// An argument's id together with its position among its command's arguments. A reader that knows
+// both when it is compiled, as a binding derived from the declarations does, reaches the value
+// without a search; the id is still checked, so a key that does not fit finds nothing.
+struct ArgKey {
+  std::string_view id;
+  std::size_t index = static_cast<std::size_t>(-1);
+};
+
 // std::monostate: nothing given and no default, or already taken.
 using SlotValue =
     std::variant<std::monostate, std::string_view, bool, std::span<const std::string_view>>;
@@ -69,17 +77,36 @@ class ParseMatches {
   // declared for `id`. Nothing when the id is unknown, its value was not given or already taken,
   // or T is not the declared type.
   template <class T>
-  [[nodiscard]] std::optional<T> take_one(std::string_view id);
+  [[nodiscard]] std::optional<T> take_one(ArgKey key);
+  template <class T>
+  [[nodiscard]] std::optional<T> take_one(std::string_view id) {
+    return take_one<T>(ArgKey{id});
+  }
 
   // Every value of `id`, in command-line order.
   template <ValueType T = std::string>
-  [[nodiscard]] std::optional<std::vector<T>> take_all(std::string_view id);
+  [[nodiscard]] std::optional<std::vector<T>> take_all(ArgKey key);
+  template <ValueType T = std::string>
+  [[nodiscard]] std::optional<std::vector<T>> take_all(std::string_view id) {
+    return take_all<T>(ArgKey{id});
+  }
+
+  // The values of this command's arguments, in declaration order, for a reader that resolved its
+  // ids to positions when it was compiled (and so reads each value at its position, clearing it
+  // as a take does); empty when this result is not for `command`.
+  [[nodiscard]] std::span<SlotValue> values_of(const CommandSpec& command) noexcept {
+    return &command == commands_[0] ? slots_.first(command.args.size()) : std::span<SlotValue>{};
+  }
 
   // --- Writing, as the parser does; these act on the innermost command chosen so far.
 
   [[nodiscard]] const CommandSpec& innermost() const noexcept { return *commands_[depth_ - 1]; }
-  [[nodiscard]] bool is_recorded(std::size_t arg_index) const noexcept;
-  void record(std::size_t arg_index, SlotValue value) noexcept;
+  [[nodiscard]] bool is_recorded(std::size_t arg_index) const noexcept {
+    return !std::holds_alternative<std::monostate>(slots_[innermost_slots_ + arg_index]);
+  }
+  void record(std::size_t arg_index, SlotValue value) noexcept {
+    slots_[innermost_slots_ + arg_index] = value;
+  }
   // False when the storage cannot hold another level (storage sized for the grammar always can).
   [[nodiscard]] bool select_subcommand(const CommandSpec& child) noexcept;
 
@@ -92,8 +119,18 @@ class ParseMatches {
                std::size_t depth,
                std::size_t innermost_slots) noexcept;
 
-  // The slot of `id` at this level, when the grammar declares it with `kind`.
-  [[nodiscard]] SlotValue* slot_of(std::string_view id, const ValueKind* kind) noexcept;
+  // The slot of `key` at this level, when the grammar declares it with `kind`. Ids that come from
+  // the same declaration share their storage, so a key from it is recognised by its pointer.
+  [[nodiscard]] SlotValue* slot_of(ArgKey key, const ValueKind* kind) noexcept {
+    const auto args = command().args;
+    const bool placed = key.index < args.size() && args[key.index].id.data() == key.id.data() &&
+                        args[key.index].id.size() == key.id.size();
+    if (!placed) {
+      return find_slot(key.id, kind);
+    }
+    return args[key.index].kind == kind ? &slots_[key.index] : nullptr;
+  }
+  [[nodiscard]] SlotValue* find_slot(std::string_view id, const ValueKind* kind) noexcept;
 
   std::span<const CommandSpec*> commands_;
   std::span<SlotValue> slots_;  // this command's arguments, then those of each chosen descendant
@@ -107,9 +144,9 @@ struct ParseMatches::Subcommand {
 };
 
 template <class T>
-std::optional<T> ParseMatches::take_one(std::string_view id) {
+std::optional<T> ParseMatches::take_one(ArgKey key) {
   if constexpr (std::is_same_v<T, bool>) {
-    SlotValue* slot = slot_of(id, nullptr);
+    SlotValue* slot = slot_of(key, nullptr);
     const bool* flag = slot == nullptr ? nullptr : std::get_if<bool>(slot);
     if (flag == nullptr) {
       return std::nullopt;
@@ -119,7 +156,7 @@ std::optional<T> ParseMatches::take_one(std::string_view id) {
     return value;
   } else {
     static_assert(ValueType<T>, "take_one reads a switch as bool, or a type with ValueTraits");
-    SlotValue* slot = slot_of(id, ValueTraits<T>::kind);
+    SlotValue* slot = slot_of(key, ValueTraits<T>::kind);
     const std::string_view* word = slot == nullptr ? nullptr : std::get_if<std::string_view>(slot);
     if (word == nullptr) {
       return std::nullopt;
@@ -131,8 +168,8 @@ std::optional<T> ParseMatches::take_one(std::string_view id) {
 }
 
 template <ValueType T>
-std::optional<std::vector<T>> ParseMatches::take_all(std::string_view id) {
-  SlotValue* slot = slot_of(id, ValueTraits<T>::kind);
+std::optional<std::vector<T>> ParseMatches::take_all(ArgKey key) {
+  SlotValue* slot = slot_of(key, ValueTraits<T>::kind);
   if (slot == nullptr) {
     return std::nullopt;
   }

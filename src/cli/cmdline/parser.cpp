@@ -94,7 +94,7 @@ class Parser {
   }
 
   std::optional<ParseError> take_command_word(std::string_view word) {
-    if (word == help_command_name) {
+    if (same_word(word, help_command_name)) {
       return show_help_of(words_.subspan(next_));
     }
     const CommandSpec* child = command().child(word);
@@ -114,14 +114,14 @@ class Parser {
 
   std::optional<ParseError> take_option(const OptionWord& option) {
     if (option.is("help", 'h')) {
-      if (std::optional<ParseError> misuse = misused_switch(option, "help", 'h'); misuse) {
-        return misuse;
+      if (option.value) {
+        return misused_switch(option, "help", 'h');
       }
       return ParseError{ErrorKind::display_help, help_text(path())};
     }
     if (!command().version.empty() && option.is("version", 'V')) {
-      if (std::optional<ParseError> misuse = misused_switch(option, "version", 'V'); misuse) {
-        return misuse;
+      if (option.value) {
+        return misused_switch(option, "version", 'V');
       }
       return ParseError{ErrorKind::display_version, version_text(path())};
     }
@@ -132,9 +132,8 @@ class Parser {
     const ArgSpec& arg = command().args[index];
     given_ = true;
     if (arg.is_switch()) {
-      if (std::optional<ParseError> misuse = misused_switch(option, arg.long_name, arg.short_name);
-          misuse) {
-        return misuse;
+      if (option.value) {
+        return misused_switch(option, arg.long_name, arg.short_name);
       }
       if (matches_.is_recorded(index)) {
         return repeated(arg);
@@ -188,29 +187,33 @@ class Parser {
   }
 
   // Leaving a command: every required argument must be there; defaults and switches fill the rest.
+  // Defaults are recorded as they are: a grammar's defaults are checked when it is compiled.
   std::optional<ParseError> finish_command() {
-    std::string missing;
     const auto args = command().args;
+    bool complete = true;
     for (std::size_t index = 0; index < args.size(); ++index) {
       const ArgSpec& arg = args[index];
       if (matches_.is_recorded(index)) {
         continue;
       }
       if (arg.required) {
-        missing += "\n  " + display_name(arg);
+        complete = false;
       } else if (arg.is_switch()) {
         matches_.record(index, false);
       } else if (arg.default_value) {
-        if (std::optional<ParseError> error = record_value(index, *arg.default_value); error) {
-          return error;
-        }
+        matches_.record(index, *arg.default_value);
       }
     }
-    if (!missing.empty()) {
-      return fail(ErrorKind::missing_required_argument,
-                  "the following required arguments were not provided:" + missing);
+    if (complete) {
+      return std::nullopt;
     }
-    return std::nullopt;
+    std::string what = "the following required arguments were not provided:";
+    for (std::size_t index = 0; index < args.size(); ++index) {
+      if (args[index].required && !matches_.is_recorded(index)) {
+        what += "\n  " + display_name(args[index]);
+      }
+    }
+    return fail(ErrorKind::missing_required_argument, what);
   }
 
   [[nodiscard]] std::optional<ParseError> show_help_of(
@@ -233,14 +236,12 @@ class Parser {
   }
 
   // A switch takes no value: "--switch=value" is refused as such, and "-xvalue" names no switch.
-  [[nodiscard]] std::optional<ParseError> misused_switch(const OptionWord& option,
-                                                         std::string_view long_name,
-                                                         char short_name) const {
+  // Only for an option word that holds a value.
+  [[nodiscard]] ParseError misused_switch(const OptionWord& option,
+                                          std::string_view long_name,
+                                          char short_name) const {
     if (option.value_attached) {
       return unknown_option(option.word);
-    }
-    if (!option.value) {
-      return std::nullopt;
     }
     std::string what = "unexpected value ";
     append_quoted(what, *option.value);
@@ -259,7 +260,7 @@ class Parser {
         continue;
       }
       const bool named = option.short_name == '\0'
-                             ? !arg.long_name.empty() && arg.long_name == option.long_name
+                             ? !arg.long_name.empty() && same_word(arg.long_name, option.long_name)
                              : arg.short_name == option.short_name;
       if (named) {
         return index;

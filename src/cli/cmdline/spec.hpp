@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,6 +13,12 @@
 #include <string_view>
 
 namespace kav::cmdline {
+
+// Word equality for the parser's many comparisons of a word with names: the length and the first
+// byte tell most names apart without a call to compare the rest.
+[[nodiscard]] constexpr bool same_word(std::string_view a, std::string_view b) noexcept {
+  return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
+}
 
 // What a shell may offer for a value.
 enum class ValueHint : std::uint8_t { any, file_path };
@@ -52,6 +60,39 @@ struct AliasSpec {
   bool visible = false;
 };
 
+// Finds a command's child by a word in a few steps, however many children it has: a perfect hash
+// of the word's length and its first, second and last bytes, whose multiplier is found when the
+// grammar is compiled (make_child_table). A command without one searches its children in order.
+struct ChildIndex {
+  static constexpr std::uint8_t none = 0xFF;
+
+  std::uint32_t multiplier = 0;
+  std::span<const std::uint8_t> positions{};  // a power of two of them: a child, or `none`
+
+  [[nodiscard]] static constexpr std::uint32_t key(std::string_view word) noexcept {
+    if (word.empty()) {
+      return 0;
+    }
+    const auto byte = [word](std::size_t at) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(word[at]));
+    };
+    return (static_cast<std::uint32_t>(word.size()) << 24U) ^ byte(0) ^
+           (byte(word.size() > 1 ? 1 : 0) << 8U) ^ (byte(word.size() - 1) << 16U);
+  }
+
+  // The top bits of the product depend on every bit of the key.
+  [[nodiscard]] static constexpr std::size_t slot(std::uint32_t key,
+                                                  std::uint32_t multiplier,
+                                                  std::size_t size) noexcept {
+    return static_cast<std::size_t>(key * multiplier) >> (32U - std::countr_zero(size));
+  }
+
+  // The child that `word` can only be, if any; whether it is remains to be checked.
+  [[nodiscard]] constexpr std::uint8_t position_of(std::string_view word) const noexcept {
+    return positions[slot(key(word), multiplier, positions.size())];
+  }
+};
+
 struct CommandSpec {
   std::string_view name{};
   std::string_view about{};
@@ -62,14 +103,22 @@ struct CommandSpec {
   std::span<const AliasSpec> aliases{};
   std::span<const ArgSpec> args{};
   std::span<const CommandSpec* const> children{};
+  ChildIndex child_index{};
 
   [[nodiscard]] constexpr bool answers_to(std::string_view word) const noexcept {
-    return word == name || std::ranges::any_of(aliases, [word](const AliasSpec& alias) {
-             return alias.name == word;
+    return same_word(word, name) || std::ranges::any_of(aliases, [word](const AliasSpec& alias) {
+             return same_word(alias.name, word);
            });
   }
 
   [[nodiscard]] constexpr const CommandSpec* child(std::string_view word) const noexcept {
+    if (!child_index.positions.empty()) {
+      const std::uint8_t position = child_index.position_of(word);
+      if (position == ChildIndex::none || !children[position]->answers_to(word)) {
+        return nullptr;
+      }
+      return children[position];
+    }
     for (const CommandSpec* candidate : children) {
       if (candidate->answers_to(word)) {
         return candidate;
@@ -82,6 +131,51 @@ struct CommandSpec {
     return !std::ranges::all_of(args, &ArgSpec::positional);
   }
 };
+
+// A child index's own storage; `Size` is a power of two of at least twice the names and aliases.
+template <std::size_t Size>
+struct ChildTable {
+  std::uint32_t multiplier = 0;  // 0: no perfect hash was found, so no index
+  std::array<std::uint8_t, Size> positions{};
+
+  [[nodiscard]] constexpr ChildIndex index() const noexcept {
+    return multiplier == 0 ? ChildIndex{} : ChildIndex{multiplier, positions};
+  }
+};
+
+// Tries odd multipliers until every name and alias of `children` has a slot of its own child.
+template <std::size_t Size>
+consteval ChildTable<Size> make_child_table(std::span<const CommandSpec* const> children) {
+  static_assert(Size >= 2 && (Size & (Size - 1)) == 0, "the table size is a power of two");
+  ChildTable<Size> table;
+  if (children.size() >= ChildIndex::none) {
+    return table;
+  }
+  std::uint32_t candidate = 0x9E3779B9U;
+  for (int attempt = 0; attempt < 10'000; ++attempt) {
+    candidate = candidate * 1664525U + 1013904223U;  // a plain LCG walks the odd multipliers
+    table.multiplier = candidate | 1U;
+    table.positions.fill(ChildIndex::none);
+    bool perfect = true;
+    const auto place = [&](std::string_view word, std::size_t child) {
+      std::uint8_t& position =
+          table.positions[ChildIndex::slot(ChildIndex::key(word), table.multiplier, Size)];
+      perfect = perfect && (position == ChildIndex::none || position == child);
+      position = static_cast<std::uint8_t>(child);
+    };
+    for (std::size_t child = 0; child < children.size(); ++child) {
+      place(children[child]->name, child);
+      for (const AliasSpec& alias : children[child]->aliases) {
+        place(alias.name, child);
+      }
+    }
+    if (perfect) {
+      return table;
+    }
+  }
+  table.multiplier = 0;
+  return table;
+}
 
 // What one parse against `root` needs to hold its result: the longest chain of chosen commands,
 // and the most arguments along any such chain. Results are sized from these at compile time.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,58 +15,32 @@ namespace kav::cmdline {
 
 namespace detail {
 
-[[nodiscard]] constexpr bool in(unsigned char byte,
-                                unsigned char low,
-                                unsigned char high) noexcept {
+[[nodiscard]] constexpr bool in(unsigned char byte, unsigned char low, unsigned char high) noexcept {
   return byte >= low && byte <= high;
 }
 
-// The length of the well-formed sequence at the start of `bytes` (which starts with a byte that is
-// not ASCII), or 0: no overlong forms, no surrogates, nothing above U+10FFFF, nothing cut short.
-[[nodiscard]] constexpr std::size_t sequence_length(std::string_view bytes) noexcept {
-  const auto at = [bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const auto continues = [&](std::size_t from, std::size_t count) {
-    for (std::size_t i = from; i < count; ++i) {
-      if (!in(at(i), 0x80, 0xBF)) {
-        return false;
-      }
-    }
-    return true;
-  };
-  const unsigned char lead = at(0);
-  if (in(lead, 0xC2, 0xDF)) {
-    return bytes.size() >= 2 && continues(1, 2) ? 2 : 0;
-  }
-  if (in(lead, 0xE0, 0xEF)) {
-    if (bytes.size() < 3) {
-      return 0;
-    }
-    const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-    const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-    return in(at(1), low, high) && continues(2, 3) ? 3 : 0;
-  }
-  if (in(lead, 0xF0, 0xF4)) {
-    if (bytes.size() < 4) {
-      return 0;
-    }
-    const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-    return in(at(1), low, high) && continues(2, 4) ? 4 : 0;
-  }
-  return 0;
+[[nodiscard]] constexpr bool continues(unsigned char byte) noexcept {
+  return (byte & 0xC0U) == 0x80U;
 }
 
-// How many bytes at the start of `bytes` are ASCII, eight at a time where it can.
-[[nodiscard]] constexpr std::size_t ascii_prefix(std::string_view bytes) noexcept {
-  std::size_t at = 0;
+[[nodiscard]] inline std::uint64_t load64(const char* bytes) noexcept {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Where the run of ASCII bytes that starts at `at` ends. Long runs are checked 32 bytes at a time,
+// which is most of the cost of checking a long text.
+[[nodiscard]] constexpr std::size_t ascii_run_end(std::string_view bytes, std::size_t at) noexcept {
   if (!std::is_constant_evaluated()) {
     constexpr std::uint64_t high_bits = 0x8080808080808080U;
-    for (; at + 8 <= bytes.size(); at += 8) {
-      std::uint64_t block = 0;
-      std::memcpy(&block, bytes.data() + at, sizeof block);
-      if ((block & high_bits) != 0) {
+    while (at + 32 <= bytes.size()) {
+      const char* block = bytes.data() + at;
+      if (((load64(block) | load64(block + 8) | load64(block + 16) | load64(block + 24)) &
+           high_bits) != 0) {
         break;
       }
+      at += 32;
     }
   }
   while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) {
@@ -74,20 +49,74 @@ namespace detail {
   return at;
 }
 
+// Where the run of well-formed two-byte characters (most of Latin, Greek, Cyrillic, Hebrew and
+// Arabic text) that starts at `at` ends, four characters at a time; the rest of a run is left to
+// the character-by-character check.
+[[nodiscard]] inline std::size_t two_byte_run_end(std::string_view bytes, std::size_t at) noexcept {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t shape_mask = 0xC0E0C0E0C0E0C0E0U;  // 110xxxxx 10xxxxxx, four times
+    constexpr std::uint64_t shape = 0x80C080C080C080C0U;
+    constexpr std::uint64_t lead_bits = 0x001E001E001E001EU;  // zero only in C0 and C1, overlong
+    constexpr std::uint64_t lane_ones = 0x0001000100010001U;
+    constexpr std::uint64_t lane_tops = 0x8000800080008000U;
+    while (at + 8 <= bytes.size()) {
+      const std::uint64_t word = load64(bytes.data() + at);
+      const std::uint64_t leads = word & lead_bits;
+      if ((word & shape_mask) != shape || ((leads - lane_ones) & ~leads & lane_tops) != 0) {
+        break;
+      }
+      at += 8;
+    }
+  }
+  return at;
+}
+
 }  // namespace detail
 
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, nothing cut short.
 [[nodiscard]] constexpr bool is_valid_utf8(std::string_view bytes) noexcept {
-  while (true) {
-    bytes.remove_prefix(detail::ascii_prefix(bytes));
-    if (bytes.empty()) {
-      return true;
+  using detail::continues;
+  using detail::in;
+  const std::size_t size = bytes.size();
+  const auto at = [bytes](std::size_t index) { return static_cast<unsigned char>(bytes[index]); };
+  std::size_t next = detail::ascii_run_end(bytes, 0);  // most words are ASCII throughout
+  while (next < size) {
+    const unsigned char lead = at(next);
+    if (lead < 0x80) {
+      next = detail::ascii_run_end(bytes, next + 1);
+    } else if (in(lead, 0xC2, 0xDF)) {
+      if (!std::is_constant_evaluated()) {
+        next = detail::two_byte_run_end(bytes, next);
+        if (next == size || !in(at(next), 0xC2, 0xDF)) {
+          continue;
+        }
+      }
+      if (next + 1 >= size || !continues(at(next + 1))) {
+        return false;
+      }
+      next += 2;
+    } else if (in(lead, 0xE0, 0xEF)) {
+      // E0 would be overlong below A0; ED would be a surrogate from A0.
+      const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+      const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+      if (next + 2 >= size || !in(at(next + 1), low, high) || !continues(at(next + 2))) {
+        return false;
+      }
+      next += 3;
+    } else if (in(lead, 0xF0, 0xF4)) {
+      // F0 would be overlong below 90; F4 would pass U+10FFFF from 90.
+      const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+      const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+      if (next + 3 >= size || !in(at(next + 1), low, high) || !continues(at(next + 2)) ||
+          !continues(at(next + 3))) {
+        return false;
+      }
+      next += 4;
+    } else {
+      return false;  // a continuation byte without a lead, C0, C1, or F5 to FF
     }
-    const std::size_t length = detail::sequence_length(bytes);
-    if (length == 0) {
-      return false;
-    }
-    bytes.remove_prefix(length);
   }
+  return true;
 }
 
 // True for characters that extend the one before them (grapheme-cluster-break Extend) and for

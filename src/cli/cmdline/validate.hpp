@@ -13,6 +13,7 @@ namespace grammar_fault {
 void command_name_empty_or_dashed();
 void command_name_repeated_among_siblings();
 void command_named_help_hides_the_help_command();
+void child_index_does_not_find_a_child();
 void child_required_without_children();
 void positional_argument_on_a_command_with_children();
 void argument_id_empty_or_repeated();
@@ -100,6 +101,10 @@ constexpr void check_children(const CommandSpec& command) {
     const CommandSpec& child = *children[i];
     require(!child.name.empty() && !child.name.starts_with('-'), command_name_empty_or_dashed);
     require(!child.answers_to(help_command_name), command_named_help_hides_the_help_command);
+    require(command.child(child.name) == &child, child_index_does_not_find_a_child);
+    for (const AliasSpec& alias : child.aliases) {
+      require(command.child(alias.name) == &child, child_index_does_not_find_a_child);
+    }
     for (std::size_t j = 0; j < i; ++j) {
       require(!children[j]->answers_to(child.name), command_name_repeated_among_siblings);
       for (const AliasSpec& alias : child.aliases) {
