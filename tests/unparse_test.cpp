@@ -111,7 +111,7 @@ class RandomValues {
     while (true) {
       const std::string candidate = word();
       if (cmdline::ValueTraits<T>::kind->refusal(candidate).empty()) {
-        return cmdline::ValueTraits<T>::from_word(candidate);
+        return cmdline::value_of<T>(candidate);
       }
     }
   }

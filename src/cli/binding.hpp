@@ -36,7 +36,8 @@ consteval cmdline::ArgKey key_of() {
   const std::size_t index = []<std::size_t... J>(std::index_sequence<J...>) {
     return (std::size_t{0} + ... +
             (decl::shape_v<FieldAt<T, J>> == decl::Shape::commands ? 0U : 1U));
-  }(std::make_index_sequence<I>{});
+  }
+  (std::make_index_sequence<I>{});
   return {FieldAt<T, I>::id, index};
 }
 
@@ -74,14 +75,14 @@ bool bind_from_slot(typename F::owner& model,
     if (const auto words = take_held<std::span<const std::string_view>>(slot)) {
       target.reserve(words->size());
       for (const std::string_view word : *words) {
-        target.push_back(cmdline::ValueTraits<Element>::from_word(word));
+        cmdline::ValueTraits<Element>::read(word, target.emplace_back());
       }
     } else if (const auto word = take_held<std::string_view>(slot)) {
-      target.push_back(cmdline::ValueTraits<Element>::from_word(*word));
+      cmdline::ValueTraits<Element>::read(*word, target.emplace_back());
     }
   } else if constexpr (shape == decl::Shape::optional) {
     if (const auto word = take_held<std::string_view>(slot)) {
-      target.emplace(cmdline::ValueTraits<typename Type::value_type>::from_word(*word));
+      cmdline::ValueTraits<typename Type::value_type>::read(*word, target.emplace());
     }
   } else {
     const auto word = take_held<std::string_view>(slot);
@@ -89,7 +90,7 @@ bool bind_from_slot(typename F::owner& model,
       error = missing_value(F::id);
       return false;
     }
-    target = cmdline::ValueTraits<Type>::from_word(*word);
+    cmdline::ValueTraits<Type>::read(*word, target);
   }
   return true;
 }
@@ -157,6 +158,16 @@ std::optional<ParseError> bind_command(T& model, ParseMatches& matches) {
       model, matches, std::make_index_sequence<std::tuple_size_v<DeclaredArgs<T>>>{});
 }
 
+// A group's alternative made in place, where the group is or is to be.
+template <class Alternative, CommandGroupType Group>
+Alternative& make(Group& group) {
+  return group.template emplace<Alternative>();
+}
+template <class Alternative, CommandGroupType Group>
+Alternative& make(std::optional<Group>& group) {
+  return *std::get_if<Alternative>(&group.emplace(std::in_place_type<Alternative>));
+}
+
 }  // namespace binding_detail
 
 template <class Self, class... Alternatives>
@@ -186,17 +197,16 @@ std::size_t CommandGroup<Self, Alternatives...>::alternative_for(
 
 template <class Self, class... Alternatives>
 std::optional<ParseError> CommandGroup<Self, Alternatives...>::bind(Self& target,
-                                                                   ParseMatches& matches) {
+                                                                    ParseMatches& matches) {
   const auto chosen = matches.chosen();
   return bind_alternative(
       target, matches, chosen.size() < 2 ? sizeof...(Alternatives) : alternative_for(*chosen[1]));
 }
 
 template <class Self, class... Alternatives>
+template <class Target>
 std::optional<ParseError> CommandGroup<Self, Alternatives...>::bind_alternative(
-    Self& target,
-    ParseMatches& matches,
-    std::size_t alternative) {
+    Target& target, ParseMatches& matches, std::size_t alternative) {
   std::optional<ParseMatches::Subcommand> chosen = matches.take_subcommand();
   if (!chosen) {
     return ParseError{cmdline::ErrorKind::missing_subcommand,
@@ -206,10 +216,10 @@ std::optional<ParseError> CommandGroup<Self, Alternatives...>::bind_alternative(
     return ParseError{cmdline::ErrorKind::unrecognized_subcommand,
                       "the subcommand '" + std::string(chosen->name) + "' wasn't recognized"};
   }
-  using Bind = std::optional<ParseError> (*)(Self&, ParseMatches&);
+  using Bind = std::optional<ParseError> (*)(Target&, ParseMatches&);
   static constexpr std::array<Bind, sizeof...(Alternatives)> bind_command{
-      +[](Self& group, ParseMatches& command) {
-        return binding_detail::bind_command(group.template emplace<Alternatives>(), command);
+      +[](Target& group, ParseMatches& command) {
+        return binding_detail::bind_command(binding_detail::make<Alternatives>(group), command);
       }...};
   return bind_command[alternative](target, chosen->matches);
 }

@@ -172,7 +172,8 @@ struct ChildrenOf {
 
 // The child index of the command whose children are the alternatives of `Group`.
 template <class Group>
-inline constexpr cmdline::ChildIndex declared_index = grammar_detail::ChildrenOf<Group>::table.index();
+inline constexpr cmdline::ChildIndex declared_index =
+    grammar_detail::ChildrenOf<Group>::table.index();
 
 // The root of the kav command tree.
 [[nodiscard]] const cmdline::CommandSpec& grammar() noexcept;

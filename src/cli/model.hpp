@@ -39,8 +39,10 @@ struct CommandGroup : std::variant<Alternatives...> {
   // The position of the alternative that `chosen` declares (or, for a command of another grammar,
   // that has its name); the number of alternatives when there is none.
   [[nodiscard]] static std::size_t alternative_for(const cmdline::CommandSpec& chosen) noexcept;
-  // bind, for a chosen subcommand already known to be alternative number `alternative`.
-  [[nodiscard]] static std::optional<ParseError> bind_alternative(Self& target,
+  // bind, for a chosen subcommand already known to be alternative number `alternative`; `target`
+  // is a Self or a std::optional<Self>, in which the command is then made.
+  template <class Target>
+  [[nodiscard]] static std::optional<ParseError> bind_alternative(Target& target,
                                                                   ParseMatches& matches,
                                                                   std::size_t alternative);
 };

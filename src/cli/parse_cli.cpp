@@ -1,9 +1,9 @@
 #include "cli/parse_cli.hpp"
 
+#include "cli/binding.hpp"
 #include "cli/cmdline/help.hpp"
 #include "cli/cmdline/parser.hpp"
 #include "cli/cmdline/text.hpp"
-#include "cli/binding.hpp"
 #include "cli/grammar.hpp"
 
 namespace kav::cli {
@@ -11,8 +11,8 @@ namespace {
 
 bool shows_as_itself(std::string_view text) noexcept {
   while (!text.empty()) {
-    if (cmdline::is_plain_ascii(text.front())) {
-      text.remove_prefix(1);
+    if (const auto byte = static_cast<unsigned char>(text.front()); byte >= ' ' && byte <= '~') {
+      text.remove_prefix(1);  // printable ASCII
       continue;
     }
     const cmdline::EscapedChar next = cmdline::escape_first_char(text);

@@ -21,7 +21,7 @@ namespace kav::cmdline {
 template <>
 struct ValueTraits<std::string> {
   static constexpr const ValueKind* kind = &text_kind;
-  static std::string from_word(std::string_view word) { return std::string(word); }
+  static void read(std::string_view word, std::string& text) { text.assign(word); }
   static void render(cli::TextSink sink, const std::string& text) {
     cli::render_quoted(sink, text);
   }
@@ -32,7 +32,7 @@ struct ValueTraits<std::string> {
 template <>
 struct ValueTraits<std::filesystem::path> {
   static constexpr const ValueKind* kind = &path_kind;
-  static std::filesystem::path from_word(std::string_view word) { return {std::string(word)}; }
+  static void read(std::string_view word, std::filesystem::path& path) { path.assign(word); }
   static void render(cli::TextSink sink, const std::filesystem::path& path) {
     cli::render_quoted(sink, path.native());
   }
@@ -43,10 +43,10 @@ struct ValueTraits<std::filesystem::path> {
 template <class Number, const ValueKind& Kind>
 struct DecimalTraits {
   static constexpr const ValueKind* kind = &Kind;
-  static Number from_word(std::string_view word) {
+  static void read(std::string_view word, Number& number) {
     const auto parsed = parse_decimal(word, std::numeric_limits<Number>::max());
-    const auto* number = std::get_if<std::uint64_t>(&parsed);
-    return number != nullptr ? static_cast<Number>(*number) : Number{};
+    const auto* value = std::get_if<std::uint64_t>(&parsed);
+    number = value != nullptr ? static_cast<Number>(*value) : Number{};
   }
   static void render(cli::TextSink sink, Number number) { sink(Digits(number).view()); }
   static std::string to_word(Number number) { return std::string(Digits(number).view()); }

@@ -18,16 +18,25 @@
 namespace kav::cmdline {
 
 // What a reader needs of a C++ type to take an argument's value as that type: `kind`, the value
-// kind that a grammar declares for it, and `from_word`, the value of a word that kind accepted.
-// Specialised once for each value type, together with whatever else its program needs of it.
+// kind that a grammar declares for it, and `read(word, value)`, which makes `value` (as it is when
+// default-constructed) the value of a word that kind accepted, in place. Specialised once for each
+// value type, together with whatever else its program needs of it.
 template <class T>
 struct ValueTraits;
 
 template <class T>
-concept ValueType = requires(std::string_view word) {
+concept ValueType = std::default_initializable<T> && requires(std::string_view word, T& value) {
   { ValueTraits<T>::kind } -> std::convertible_to<const ValueKind*>;
-  { ValueTraits<T>::from_word(word) } -> std::same_as<T>;
+  ValueTraits<T>::read(word, value);
 };
+
+// The value of a word that the kind of T accepted.
+template <ValueType T>
+[[nodiscard]] T value_of(std::string_view word) {
+  T value{};
+  ValueTraits<T>::read(word, value);
+  return value;
+}
 
 // An argument's id together with its position among its command's arguments. A reader that knows
 // both when it is compiled, as a binding derived from the declarations does, reaches the value
@@ -43,10 +52,11 @@ using SlotValue =
 
 // Room for the result of one parse, sized for a grammar at compile time (see StorageFor), so that
 // a parse needs no heap.
+// (Each level's slots are cleared when the level is chosen, not here.)
 template <std::size_t Depth, std::size_t Slots>
 struct MatchStorage {
-  std::array<const CommandSpec*, Depth> commands{};
-  std::array<SlotValue, Slots> slots{};
+  std::array<const CommandSpec*, Depth> commands;
+  std::array<SlotValue, Slots> slots;
 };
 
 template <const CommandSpec& Root>
@@ -161,7 +171,8 @@ std::optional<T> ParseMatches::take_one(ArgKey key) {
     if (word == nullptr) {
       return std::nullopt;
     }
-    std::optional<T> value(ValueTraits<T>::from_word(*word));
+    std::optional<T> value(std::in_place);
+    ValueTraits<T>::read(*word, *value);
     *slot = std::monostate{};
     return value;
   }
@@ -178,10 +189,11 @@ std::optional<std::vector<T>> ParseMatches::take_all(ArgKey key) {
     values.emplace();
     values->reserve(words->size());
     for (const std::string_view word : *words) {
-      values->push_back(ValueTraits<T>::from_word(word));
+      ValueTraits<T>::read(word, values->emplace_back());
     }
   } else if (const auto* word = std::get_if<std::string_view>(slot)) {
-    values.emplace(1, ValueTraits<T>::from_word(*word));
+    values.emplace(1);
+    ValueTraits<T>::read(*word, values->front());
   } else {
     return std::nullopt;
   }

@@ -15,7 +15,9 @@ namespace kav::cmdline {
 
 namespace detail {
 
-[[nodiscard]] constexpr bool in(unsigned char byte, unsigned char low, unsigned char high) noexcept {
+[[nodiscard]] constexpr bool in(unsigned char byte,
+                                unsigned char low,
+                                unsigned char high) noexcept {
   return byte >= low && byte <= high;
 }
 
