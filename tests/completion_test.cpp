@@ -3,6 +3,7 @@
 // refused by the parser.
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -72,7 +73,8 @@ class Home {
 
 struct Shell {
   std::string name;
-  std::string command;  // run in the working directory, reading lines on standard input
+  std::string command;    // run in the working directory, reading lines on standard input
+  bool describes = true;  // shows a description next to each word offered
 
   friend void PrintTo(const Shell& shell, std::ostream* out) { *out << shell.name; }
 };
@@ -80,7 +82,7 @@ struct Shell {
 std::vector<Shell> shells() {
   const std::string drivers = KAV_SHELL_DRIVERS;
   return {
-      {"bash", "bash " + sh_quoted(drivers + "/complete.bash")},
+      {"bash", "bash " + sh_quoted(drivers + "/complete.bash"), false},
       {"zsh",
        "zsh " + sh_quoted(drivers + "/complete.zsh") +
            " \"$KAV_TEST_PREFIX/share/zsh/site-functions\""},
@@ -228,10 +230,9 @@ TEST_P(Completion, OffersNothingHidden) {
   }
 }
 
-TEST_P(Completion, ShowsEachCommandsAboutTextAsItIs) {
-  if (GetParam().name == "bash") {
-    GTEST_SKIP() << "bash shows no descriptions";
-  }
+class DescribedCompletion : public Completion {};
+
+TEST_P(DescribedCompletion, ShowsEachCommandsAboutTextAsItIs) {
   const std::vector<std::string> lines = {"kav ", "kav live "};
   const std::vector<const CommandSpec*> parents = {&cli::grammar(), cli::grammar().child("live")};
   const std::vector<Offers> offers = complete(lines, home_->empty());
@@ -392,10 +393,21 @@ TEST_P(Completion, OffersOnlyWhatTheParserTakes) {
   }
 }
 
+std::vector<Shell> describing_shells() {
+  std::vector<Shell> describing;
+  std::ranges::copy_if(shells(), std::back_inserter(describing), &Shell::describes);
+  return describing;
+}
+
+std::string name_of(const testing::TestParamInfo<Shell>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, Completion, testing::ValuesIn(shells()), name_of);
 INSTANTIATE_TEST_SUITE_P(Shells,
-                         Completion,
-                         testing::ValuesIn(shells()),
-                         [](const testing::TestParamInfo<Shell>& info) { return info.param.name; });
+                         DescribedCompletion,
+                         testing::ValuesIn(describing_shells()),
+                         name_of);
 
 }  // namespace
 }  // namespace kav::test

@@ -4,9 +4,10 @@
 # compiled on its own with the package's include path alone, the README is checked to show the
 # example as it is, and the installed files are checked for paths into the build or source tree,
 # which would not exist on a user's machine.
-#   consumer_test.sh PREFIX SOURCE_DIR BUILD_DIR CXX WORK_DIR
+#   consumer_test.sh PREFIX SOURCE_DIR BUILD_DIR CXX WORK_DIR [FLAGS]
+# FLAGS are those the libraries need at every compile and link: the sanitizers they were built with.
 set -uo pipefail
-prefix=$1 source=$2 build=$3 cxx=$4 work=$5
+prefix=$1 source=$2 build=$3 cxx=$4 work=$5 flags=${6:-}
 rm -rf "$work"
 mkdir -p "$work"
 failures=0
@@ -30,7 +31,8 @@ check_runs() {  # check_runs HOW PROGRAM
 
 # find_package(kav_cli CONFIG) and kav::cli
 if cmake -S "$source/examples" -B "$work/cmake" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
-     -DCMAKE_PREFIX_PATH="$prefix" >"$work/cmake.log" 2>&1 &&
+     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+     >"$work/cmake.log" 2>&1 &&
    cmake --build "$work/cmake" >>"$work/cmake.log" 2>&1; then
   check_runs find_package "$work/cmake/parse_line"
 else
@@ -42,8 +44,9 @@ fi
 pc_file=$(find "$prefix" -name kav_cli.pc)
 [ -n "$pc_file" ] || fail "no kav_cli.pc installed"
 export PKG_CONFIG_PATH=${pc_file%/*}
-if flags=$(pkg-config --cflags --libs kav_cli) &&
-   "$cxx" -std=c++20 "$source/examples/parse_line.cpp" $flags -o "$work/parse_line" 2>"$work/pc.log"; then
+if pc_flags=$(pkg-config --cflags --libs kav_cli) &&
+   "$cxx" -std=c++20 $flags "$source/examples/parse_line.cpp" $pc_flags -o "$work/parse_line" \
+     2>"$work/pc.log"; then
   check_runs pkg-config "$work/parse_line"
 else
   fail "pkg-config build"

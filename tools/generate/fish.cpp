@@ -134,8 +134,9 @@ std::string fish_table(std::string_view function, const Field& field) {
     if (field.entries[index].empty()) {
       continue;
     }
-    out += "        case " + std::to_string(index) + "\n            printf " +
-           fish_quoted(field.format);
+    // The format holds no quote, and its backslashes are printf's.
+    out += "        case " + std::to_string(index) + "\n            printf '" +
+           std::string(field.format) + '\'';
     for (const std::string& word : field.entries[index]) {
       out += " \\\n                " + fish_quoted(word);
     }
@@ -147,10 +148,11 @@ std::string fish_table(std::string_view function, const Field& field) {
 }  // namespace
 
 std::string fish_completion(std::span<const Node> tree, std::string_view program) {
-  Field routes{"routes", "%s\n", {}};
-  Field offered{"offered", "%s\t%s\n", {}};
-  Field options{"options", "%s\t%s\t%s\t%s\n", {}};
-  Field positionals{"positionals", "%s\n", {}};
+  // printf's formats, as fish reads them: it turns \t and \n into a tab and a newline.
+  Field routes{"routes", R"(%s\n)", {}};
+  Field offered{"offered", R"(%s\t%s\n)", {}};
+  Field options{"options", R"(%s\t%s\t%s\t%s\n)", {}};
+  Field positionals{"positionals", R"(%s\n)", {}};
   for (const Node& node : tree) {
     auto& route_words = routes.entries.emplace_back();
     for (const Route& route : node.routes) {
