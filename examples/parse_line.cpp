@@ -1,0 +1,22 @@
+// A program that uses the installed kav_cli library: it parses two kav command lines, prints the
+// value the first one becomes and the error that the second one gets.
+#include <iostream>
+
+#include "cli/parse_cli.hpp"
+#include "cli/render.hpp"
+#include "cli/version.hpp"
+
+int main() {
+  std::cout << "kav_cli " << kav::version << '\n';
+
+  const auto sent = kav::cli::parse_cli({"kav", "send", "ops", "--deferred"});
+  if (sent && sent->command) {
+    std::cout << *sent->command << '\n';
+  }
+
+  const auto polled = kav::cli::parse_cli({"kav", "poll", "me", "--timeout", "soon"});
+  if (!polled) {
+    std::cout << polled.error().message << '\n';
+  }
+  return sent && !polled ? 0 : 1;
+}

@@ -1,0 +1,413 @@
+// The installed completion scripts, driven in bash, zsh and fish as a person's Tab would drive
+// them: what each shell offers, that nothing hidden is offered, and that nothing offered is
+// refused by the parser.
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/cmdline/help.hpp"
+#include "cli/grammar.hpp"
+#include "cli/parse_cli.hpp"
+#include "outside.hpp"
+
+namespace kav::test {
+namespace {
+
+namespace fs = std::filesystem;
+using cmdline::CommandSpec;
+using cmdline::ErrorKind;
+
+// One word a shell offers, and the description it shows with it (none in bash).
+struct Offer {
+  std::string word;
+  std::string shown;
+};
+using Offers = std::vector<Offer>;
+
+std::set<std::string> words_of(const Offers& offers) {
+  std::set<std::string> words;
+  for (const Offer& offer : offers) {
+    words.insert(offer.word);
+  }
+  return words;
+}
+
+// A home for the shells, with `kav` on its PATH (fish completes only commands that exist), a
+// directory with two files and one without any.
+class Home {
+ public:
+  Home() : root_(fs::temp_directory_path() / ("kav-shells-" + std::to_string(::getpid()))) {
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "bin");
+    fs::create_directories(files() / "notes");
+    fs::create_directories(empty());
+    std::ofstream(files() / "body.txt") << "wake up\n";
+    fs::create_symlink(installed_prefix() / "bin" / "kav-parse", root_ / "bin" / "kav");
+  }
+  Home(const Home&) = delete;
+  Home& operator=(const Home&) = delete;
+  ~Home() { fs::remove_all(root_); }
+
+  [[nodiscard]] fs::path files() const { return root_ / "files"; }
+  [[nodiscard]] fs::path empty() const { return root_ / "empty"; }
+
+  // `env` settings that make a shell look for completions in the installed prefix.
+  [[nodiscard]] std::string environment() const {
+    const fs::path share = installed_prefix() / "share";
+    return "env HOME=" + sh_quoted(root_.string()) +
+           " XDG_CONFIG_HOME=" + sh_quoted((root_ / "config").string()) +
+           " XDG_DATA_HOME=" + sh_quoted((root_ / "data").string()) +
+           " XDG_DATA_DIRS=" + sh_quoted(share.string() + ":/usr/share") +
+           " PATH=" + sh_quoted((root_ / "bin").string()) + ":\"$PATH\"";
+  }
+
+ private:
+  fs::path root_;
+};
+
+struct Shell {
+  std::string name;
+  std::string command;    // run in the working directory, reading lines on standard input
+  bool describes = true;  // shows a description next to each word offered
+
+  friend void PrintTo(const Shell& shell, std::ostream* out) { *out << shell.name; }
+};
+
+std::vector<Shell> shells() {
+  const std::string drivers = KAV_SHELL_DRIVERS;
+  return {
+      {"bash", "bash " + sh_quoted(drivers + "/complete.bash"), false},
+      {"zsh",
+       "zsh " + sh_quoted(drivers + "/complete.zsh") +
+           " \"$KAV_TEST_PREFIX/share/zsh/site-functions\""},
+      {"fish", "fish " + sh_quoted(drivers + "/complete.fish")},
+  };
+}
+
+class Completion : public testing::TestWithParam<Shell> {
+ protected:
+  static void SetUpTestSuite() { home_ = new Home; }  // NOLINT: one home for the suite
+  static void TearDownTestSuite() {
+    delete home_;
+    home_ = nullptr;
+  }
+
+  // What the shell offers for each line, Tab being pressed at its end, in `directory`.
+  static std::vector<Offers> complete(const std::vector<std::string>& lines,
+                                      const fs::path& directory) {
+    std::string input;
+    for (const std::string& line : lines) {
+      input += line + '\n';
+    }
+    const Ran ran = run("cd " + sh_quoted(directory.string()) + " && " + home_->environment() +
+                            " timeout 300 " + GetParam().command,
+                        input);
+    EXPECT_EQ(ran.status, 0) << GetParam().name << " failed:\n" << ran.output;
+    std::vector<Offers> offers(1);
+    for (const std::string& line : lines_of(ran.output)) {
+      if (line.empty()) {
+        offers.emplace_back();
+        continue;
+      }
+      const std::size_t tab = line.find('\t');
+      offers.back().push_back(
+          {line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)});
+    }
+    offers.pop_back();  // after the last line's empty line
+    EXPECT_EQ(offers.size(), lines.size()) << GetParam().name << " printed:\n" << ran.output;
+    offers.resize(lines.size());
+    return offers;
+  }
+
+  static Offers complete(const std::string& line, const fs::path& directory) {
+    return complete(std::vector{line}, directory).front();
+  }
+
+  static Home* home_;
+};
+
+Home* Completion::home_ = nullptr;
+
+struct Expected {
+  std::string line;
+  std::set<std::string> words;
+};
+
+TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
+  const std::vector<Expected> table = {
+      {"kav li", {"list", "list-working", "live"}},
+      {"kav live s", {"signoff", "start", "stop"}},
+      {"kav help live s", {"signoff", "start", "stop"}},
+      {"kav live help s", {"signoff", "start", "stop"}},
+      {"kav poll x --t", {"--timeout"}},
+      {"kav live signoff me -", {"--message", "-m", "--help"}},
+      // Given once, an option is not offered again: the parser refuses it twice.
+      {"kav poll x --setup --s", {"--session-id"}},
+      {"kav live signoff me -m done -", {"--help"}},
+      // Free text, numbers and the words of a trailing message: nothing to offer, not even the
+      // files in the directory.
+      {"kav setup ", {}},
+      {"kav live start w --period ", {}},
+      {"kav new-alarm me 5m hello ", {}},
+      {"kav new-alarm me 5m hello --m", {}},
+      // Past the last positional, or on a line the parser refuses, nothing but options.
+      {"kav ring a b c", {}},
+      {"kav whoami x", {}},
+      {"kav bogus ", {}},
+      {"kav help setup ", {}},
+  };
+  std::vector<std::string> lines;
+  for (const Expected& expected : table) {
+    lines.push_back(expected.line);
+  }
+  const std::vector<Offers> offers = complete(lines, home_->files());
+  for (std::size_t index = 0; index < table.size(); ++index) {
+    EXPECT_EQ(words_of(offers[index]), table[index].words)
+        << GetParam().name << ": " << table[index].line << "<TAB>";
+  }
+}
+
+TEST_P(Completion, CompletesFileNamesForAPathValue) {
+  const std::vector<Offers> offers = complete({"kav new-alarm me 5m --message-file ",
+                                               "kav new-alarm me 5m --message-file b",
+                                               "kav new-alarm me 5m --message-file=b"},
+                                              home_->files());
+  std::set<std::string> both;
+  for (const Offer& offer : offers[0]) {
+    both.insert(offer.word.ends_with('/') ? offer.word.substr(0, offer.word.size() - 1)
+                                          : offer.word);
+  }
+  EXPECT_EQ(both, (std::set<std::string>{"body.txt", "notes"})) << GetParam().name;
+  EXPECT_EQ(words_of(offers[1]), std::set<std::string>{"body.txt"}) << GetParam().name;
+  // bash and zsh complete the word after '=', fish the whole word.
+  const std::set<std::string> after_equals = words_of(offers[2]);
+  EXPECT_TRUE(after_equals == std::set<std::string>{"body.txt"} ||
+              after_equals == std::set<std::string>{"--message-file=body.txt"})
+      << GetParam().name << " offered " << testing::PrintToString(after_equals);
+}
+
+// The names of hidden commands and hidden aliases among the children of `command`.
+std::set<std::string> hidden_names(const CommandSpec& command) {
+  std::set<std::string> names;
+  for (const CommandSpec* child : command.children) {
+    if (child->hidden) {
+      names.emplace(child->name);
+    }
+    for (const cmdline::AliasSpec& alias : child->aliases) {
+      if (!alias.visible || child->hidden) {
+        names.emplace(alias.name);
+      }
+    }
+  }
+  return names;
+}
+
+TEST_P(Completion, OffersNothingHidden) {
+  const std::set<std::string> hidden = hidden_names(cli::grammar());
+  ASSERT_FALSE(hidden.empty());
+  std::vector<std::string> lines;
+  for (const std::string_view prefix : {"", "help "}) {
+    lines.push_back("kav " + std::string(prefix));
+    for (const std::string& name : hidden) {
+      // Every beginning of a hidden name short of the whole of it.
+      for (std::size_t length = 1; length < name.size(); ++length) {
+        lines.push_back("kav " + std::string(prefix) + name.substr(0, length));
+      }
+    }
+  }
+  const std::vector<Offers> offers = complete(lines, home_->empty());
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    for (const Offer& offer : offers[index]) {
+      EXPECT_FALSE(hidden.contains(offer.word))
+          << GetParam().name << ": " << lines[index] << "<TAB> offers " << offer.word;
+    }
+  }
+}
+
+class DescribedCompletion : public Completion {};
+
+TEST_P(DescribedCompletion, ShowsEachCommandsAboutTextAsItIs) {
+  const std::vector<std::string> lines = {"kav ", "kav live "};
+  const std::vector<const CommandSpec*> parents = {&cli::grammar(), cli::grammar().child("live")};
+  const std::vector<Offers> offers = complete(lines, home_->empty());
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    ASSERT_FALSE(offers[index].empty()) << lines[index];
+    for (const Offer& offer : offers[index]) {
+      const CommandSpec* child = offer.word == cmdline::help_command.name
+                                     ? &cmdline::help_command
+                                     : parents[index]->child(offer.word);
+      ASSERT_NE(child, nullptr) << offer.word;
+      // zsh shows "name  -- about", fish the about alone.
+      EXPECT_TRUE(offer.shown == child->about ||
+                  offer.shown.ends_with(" -- " + std::string(child->about)))
+          << GetParam().name << ": " << offer.word << " is shown as: " << offer.shown;
+    }
+  }
+}
+
+// A place on a command line where a shell is asked: the words after kav so far.
+struct Point {
+  std::vector<std::string> words;
+  const CommandSpec* command = nullptr;      // whose arguments come next
+  const CommandSpec* help_target = nullptr;  // or, after `help`, whose children's names
+  bool in_trailing = false;                  // the words so far started a trailing positional
+};
+
+void add_help_points(const CommandSpec& target,
+                     const std::vector<std::string>& words,
+                     std::vector<Point>& points) {
+  points.push_back({.words = words, .help_target = &target});
+  for (const CommandSpec* child : target.children) {
+    if (!child->hidden && !child->children.empty()) {
+      auto next = words;
+      next.emplace_back(child->name);
+      add_help_points(*child, next, points);
+    }
+  }
+}
+
+// Every visible command path, alone and with each of its positionals filled in turn.
+void add_points(const CommandSpec& command,
+                const std::vector<std::string>& words,
+                std::vector<Point>& points) {
+  points.push_back({.words = words, .command = &command});
+  auto filled = words;
+  for (const cmdline::ArgSpec& arg : command.args) {
+    if (!arg.positional) {
+      continue;
+    }
+    filled.emplace_back("1");  // a text, a path and a number alike
+    points.push_back({.words = filled, .command = &command, .in_trailing = arg.trailing});
+    if (arg.trailing) {
+      break;
+    }
+  }
+  for (const CommandSpec* child : command.children) {
+    if (!child->hidden) {
+      auto next = words;
+      next.emplace_back(child->name);
+      add_points(*child, next, points);
+    }
+  }
+  if (!command.children.empty()) {
+    auto help = words;
+    help.emplace_back(cmdline::help_command.name);
+    add_help_points(command, help, points);
+  }
+}
+
+std::string line_of(const std::vector<std::string>& words, std::string_view current) {
+  std::string line = "kav";
+  for (const std::string& word : words) {
+    line += ' ' + word;
+  }
+  return line + ' ' + std::string(current);
+}
+
+std::set<std::string> children_offered(const CommandSpec& command) {
+  std::set<std::string> names{std::string(cmdline::help_command.name)};
+  for (const CommandSpec* child : command.children) {
+    if (!child->hidden) {
+      names.emplace(child->name);
+    }
+  }
+  return names;
+}
+
+std::set<std::string> options_offered(const CommandSpec& command) {
+  std::set<std::string> words{"--help"};
+  if (!command.version.empty()) {
+    words.insert("--version");
+  }
+  for (const cmdline::ArgSpec& arg : command.args) {
+    if (!arg.long_name.empty()) {
+      words.insert("--" + std::string(arg.long_name));
+    }
+    if (arg.short_name != '\0') {
+      words.insert(std::string{'-', arg.short_name});
+    }
+  }
+  return words;
+}
+
+// What the parser may say of a line that ends in an offered word: it may want more, but it must
+// know every word.
+bool known_to_the_parser(const std::vector<std::string>& words) {
+  std::vector<std::string_view> argv{"kav"};
+  argv.insert(argv.end(), words.begin(), words.end());
+  const auto parsed = cli::parse_cli(argv);
+  if (parsed) {
+    return true;
+  }
+  switch (parsed.error().kind) {
+    case ErrorKind::display_help:
+    case ErrorKind::display_help_on_empty:
+    case ErrorKind::display_version:
+    case ErrorKind::missing_required_argument:
+    case ErrorKind::missing_subcommand:
+    case ErrorKind::missing_value: return true;
+    default: return false;
+  }
+}
+
+// The scripts and the grammar cannot drift apart: at every visible command path, the shell offers
+// the commands and options the grammar declares there, and the parser knows every word offered.
+TEST_P(Completion, OffersOnlyWhatTheParserTakes) {
+  std::vector<Point> points;
+  add_points(cli::grammar(), {}, points);
+  std::vector<std::string> lines;
+  for (const Point& point : points) {
+    lines.push_back(line_of(point.words, ""));
+    lines.push_back(line_of(point.words, "-"));
+  }
+  const std::vector<Offers> offers = complete(lines, home_->empty());
+  for (std::size_t index = 0; index < points.size(); ++index) {
+    const Point& point = points[index];
+    const Offers& plain = offers[2 * index];
+    const Offers& dashed = offers[2 * index + 1];
+    if (point.help_target != nullptr) {
+      EXPECT_EQ(words_of(plain), children_offered(*point.help_target)) << lines[2 * index];
+      EXPECT_TRUE(dashed.empty()) << lines[2 * index + 1];
+    } else if (point.in_trailing) {
+      EXPECT_TRUE(plain.empty() && dashed.empty()) << lines[2 * index];
+    } else {
+      if (!point.command->children.empty()) {
+        EXPECT_EQ(words_of(plain), children_offered(*point.command)) << lines[2 * index];
+      }
+      EXPECT_EQ(words_of(dashed), options_offered(*point.command)) << lines[2 * index + 1];
+    }
+    for (const Offers* offered : {&plain, &dashed}) {
+      for (const Offer& offer : *offered) {
+        auto words = point.words;
+        words.push_back(offer.word);
+        EXPECT_TRUE(known_to_the_parser(words))
+            << GetParam().name << " offers " << offer.word << " after " << line_of(point.words, "");
+      }
+    }
+  }
+}
+
+std::vector<Shell> describing_shells() {
+  std::vector<Shell> describing;
+  std::ranges::copy_if(shells(), std::back_inserter(describing), &Shell::describes);
+  return describing;
+}
+
+std::string name_of(const testing::TestParamInfo<Shell>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, Completion, testing::ValuesIn(shells()), name_of);
+INSTANTIATE_TEST_SUITE_P(Shells,
+                         DescribedCompletion,
+                         testing::ValuesIn(describing_shells()),
+                         name_of);
+
+}  // namespace
+}  // namespace kav::test

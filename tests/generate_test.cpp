@@ -1,0 +1,92 @@
+// The text pieces that kav-generate writes scripts and the manual page with: words quoted for
+// each shell come back unchanged from that shell, and roff text is escaped and broken into lines
+// that roff reads as text.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "generate/roff.hpp"
+#include "generate/shell_text.hpp"
+#include "outside.hpp"
+
+namespace kav::test {
+namespace {
+
+// Texts with every character that a quoting could get wrong.
+const std::vector<std::string> awkward_texts = {
+    "plain",
+    "it's",
+    "'",
+    "''",
+    R"(back\slash\)",
+    R"(\'\\')",
+    "$HOME `date` $(date) \"quoted\" !bang *glob? [x] {a,b} ~ #",
+    "tab\tand\nnewline",
+    "\x01\x1f\x7f",
+    "long dash \u2014 and \u00e9",
+    "",
+};
+
+struct Quoting {
+  std::string shell;
+  std::string (*quote)(std::string_view);
+  std::string print;  // prints its argument, a quoted word, unchanged
+
+  friend void PrintTo(const Quoting& quoting, std::ostream* out) { *out << quoting.shell; }
+};
+
+class QuotedWord : public testing::TestWithParam<Quoting> {};
+
+TEST_P(QuotedWord, ComesBackUnchangedFromTheShell) {
+  for (const std::string& text : awkward_texts) {
+    const std::string script = GetParam().print + ' ' + GetParam().quote(text);
+    const Ran ran = run(GetParam().shell + " -c " + sh_quoted(script));
+    EXPECT_EQ(ran.status, 0) << script;
+    EXPECT_EQ(ran.output, text) << GetParam().shell << ": " << script;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells,
+                         QuotedWord,
+                         testing::Values(Quoting{"sh", &generate::posix_quoted, "printf %s"},
+                                         Quoting{"zsh", &generate::ansi_c_quoted, "printf %s"},
+                                         Quoting{"fish", &generate::fish_quoted, "printf %s"}),
+                         [](const auto& info) { return info.param.shell; });
+
+TEST(RoffEscaped, KeepsEveryCharacterAsText) {
+  const std::vector<std::pair<std::string_view, std::string_view>> table = {
+      {"--message-file", R"(\-\-message\-file)"},
+      {R"(a\b)", R"(a\eb)"},
+      {"agent's `live start`", R"(agent\(aqs \(galive start\(ga)"},
+      {"kind is \"resolve\"", R"(kind is \(dqresolve\(dq)"},
+      {"ID \u2014 must", R"(ID \[u2014] must)"},
+      {"caf\u00e9 \U0001F600", R"(caf\[u00E9] \[u1F600])"},
+      {"bad \xff byte", R"(bad \[uFFFD] byte)"},
+  };
+  for (const auto& [text, escaped] : table) {
+    EXPECT_EQ(generate::roff_escaped(text), escaped) << text;
+  }
+}
+
+TEST(RoffLines, BreaksAtSpacesAndNeverStartsALineWithAControlCharacter) {
+  EXPECT_EQ(generate::roff_lines("one two .three 'four", 9), "one two\n\\&.three\n\\&'four\n");
+  EXPECT_EQ(generate::roff_lines("a-word-longer-than-the-width fits", 10),
+            "a-word-longer-than-the-width\nfits\n");
+  EXPECT_EQ(generate::roff_lines(""), "");
+  std::string words;
+  for (int count = 0; count < 60; ++count) {
+    words += "word\\-" + std::to_string(count) + ' ';
+  }
+  const std::string lines = generate::roff_lines(words);
+  std::string joined;
+  for (const std::string& line : lines_of(lines)) {
+    EXPECT_LE(line.size(), 80U) << line;
+    joined += line + ' ';
+  }
+  EXPECT_EQ(joined, words);
+}
+
+}  // namespace
+}  // namespace kav::test
