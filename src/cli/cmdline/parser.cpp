@@ -168,7 +168,7 @@ class Parser {
     // A trailing list: this word and every word after it.
     const auto values = words_.subspan(next_ - 1);
     for (const std::string_view value : values) {
-      if (const std::string_view refusal = arg.kind->refusal_of(value); !refusal.empty()) {
+      if (const std::string_view refusal = arg.kind->refusal(value); !refusal.empty()) {
         return invalid_value(arg, value, refusal);
       }
     }
@@ -179,7 +179,7 @@ class Parser {
 
   std::optional<ParseError> record_value(std::size_t index, std::string_view word) {
     const ArgSpec& arg = command().args[index];
-    if (const std::string_view refusal = arg.kind->refusal_of(word); !refusal.empty()) {
+    if (const std::string_view refusal = arg.kind->refusal(word); !refusal.empty()) {
       return invalid_value(arg, word, refusal);
     }
     matches_.record(index, word);

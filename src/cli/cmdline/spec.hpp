@@ -31,16 +31,6 @@ struct ValueKind {
   ValueHint hint = ValueHint::any;
   // Why `word` is not a value of this kind, as the tail of an error message; empty when it is one.
   std::string_view (*refusal)(std::string_view word) noexcept = nullptr;
-  // Every word of ASCII bytes is a value of this kind, so the parser need not ask the refusal.
-  bool takes_any_ascii = false;
-
-  [[nodiscard]] constexpr std::string_view refusal_of(std::string_view word) const noexcept {
-    if (takes_any_ascii &&
-        std::ranges::all_of(word, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-      return {};
-    }
-    return refusal(word);
-  }
 };
 
 enum class Action : std::uint8_t {

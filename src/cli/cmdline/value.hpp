@@ -93,13 +93,10 @@ constexpr std::string_view refuse_nothing(std::string_view /*word*/) noexcept {
 }  // namespace detail
 
 // Any word that is valid UTF-8.
-inline constexpr ValueKind text_kind{
-    .name = "text", .refusal = &detail::refuse_invalid_utf8, .takes_any_ascii = true};
+inline constexpr ValueKind text_kind{.name = "text", .refusal = &detail::refuse_invalid_utf8};
 // Any word, its bytes kept as they are.
-inline constexpr ValueKind path_kind{.name = "path",
-                                     .hint = ValueHint::file_path,
-                                     .refusal = &detail::refuse_nothing,
-                                     .takes_any_ascii = true};
+inline constexpr ValueKind path_kind{
+    .name = "path", .hint = ValueHint::file_path, .refusal = &detail::refuse_nothing};
 // Strict unsigned decimals up to the largest value of the type.
 inline constexpr ValueKind u64_kind{
     .name = "u64",
