@@ -4,6 +4,7 @@
 // nowhere.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -43,7 +44,7 @@ consteval cmdline::ArgKey key_of() {
 
 // The word, the switch or the words in a value slot, taken out of it.
 template <class Held>
-std::optional<Held> take_held(cmdline::SlotValue& slot) noexcept {
+std::optional<Held> take_held(cmdline::SlotValue& slot) {
   const Held* held = std::get_if<Held>(&slot);
   if (held == nullptr) {
     return std::nullopt;
@@ -189,10 +190,9 @@ std::size_t CommandGroup<Self, Alternatives...>::alternative_for(
       return position;
     }
   }
-  std::size_t position = 0;
-  ((cmdline::same_word(declaration<Alternatives>.info.name, chosen.name) || (++position, false)) ||
-   ...);
-  return position;
+  static constexpr std::array<std::string_view, sizeof...(Alternatives)> names{
+      declaration<Alternatives>.info.name...};
+  return static_cast<std::size_t>(std::ranges::find(names, chosen.name) - names.begin());
 }
 
 template <class Self, class... Alternatives>

@@ -55,7 +55,7 @@ using SlotValue =
 // (Each level's slots are cleared when the level is chosen, not here.)
 template <std::size_t Depth, std::size_t Slots>
 struct MatchStorage {
-  std::array<const CommandSpec*, Depth> commands;
+  std::array<const CommandSpec*, Depth> commands{};
   std::array<SlotValue, Slots> slots;
 };
 

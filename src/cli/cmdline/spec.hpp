@@ -84,6 +84,9 @@ struct ChildIndex {
   [[nodiscard]] static constexpr std::size_t slot(std::uint32_t key,
                                                   std::uint32_t multiplier,
                                                   std::size_t size) noexcept {
+    if (size <= 1) {
+      return 0;
+    }
     return static_cast<std::size_t>(key * multiplier) >> (32U - std::countr_zero(size));
   }
 
