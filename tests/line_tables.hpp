@@ -1,6 +1,6 @@
 // The tables of kav command lines that the tests share: lines that must be accepted, with the
-// rendering of the value each becomes, and lines that must be refused, with the kind of error and
-// a text the message must hold.
+// rendering of the value each becomes, and lines that must be refused, with the kind of error, a
+// text the message must hold and, where a wrong tip is the fault to catch, one it must not.
 #pragma once
 
 #include <ostream>
@@ -20,7 +20,8 @@ struct Accepted {
 struct Rejected {
   Words words;
   cmdline::ErrorKind kind;
-  std::string_view names;  // must appear in the message
+  std::string_view names;     // must appear in the message
+  std::string_view absent{};  // when not empty, must not appear in the message
 };
 
 // Test names show the line.
@@ -220,7 +221,17 @@ inline const std::vector<Rejected> rejected_missing_arguments{
     Rejected{{"live", "fork", "src"}, ErrorKind::missing_required_argument, "<NEW_ID>"}};
 
 inline const std::vector<Rejected> rejected_unknown_words{
-    Rejected{{"foobar"}, ErrorKind::unrecognized_subcommand, "'foobar'"},
+    // A name within two edits of a visible one is suggested; three edits away is too far, and a
+    // hidden command is never suggested.
+    Rejected{{"foobar"}, ErrorKind::unrecognized_subcommand, "'foobar'", "tip:"},
+    Rejected{{"sned", "x"},
+             ErrorKind::unrecognized_subcommand,
+             "tip: a similar subcommand exists: 'send'"},
+    Rejected{{"live", "strat", "x"},
+             ErrorKind::unrecognized_subcommand,
+             "tip: a similar subcommand exists: 'start'"},
+    Rejected{{"xyzt"}, ErrorKind::unrecognized_subcommand, "'xyzt'", "tip:"},
+    Rejected{{"signof", "a", "b"}, ErrorKind::unrecognized_subcommand, "'signof'", "'signoff'"},
     // Names match exactly: no other case, no prefix, no missing underscore.
     Rejected{{"Setup"}, ErrorKind::unrecognized_subcommand, "'Setup'"},
     Rejected{{"set"}, ErrorKind::unrecognized_subcommand, "'set'"},
@@ -234,6 +245,12 @@ inline const std::vector<Rejected> rejected_unknown_words{
     Rejected{{"boot-spine", "x"}, ErrorKind::unrecognized_subcommand, "'boot-spine'"},
     Rejected{{"help", "bogus"}, ErrorKind::unrecognized_subcommand, "'bogus'"},
     Rejected{{"--bogus"}, ErrorKind::unknown_argument, "'--bogus'"},
+    // A mistyped long name suggests the closest long name, --help among them, and no other.
+    Rejected{{"poll", "x", "--tmeout", "5"},
+             ErrorKind::unknown_argument,
+             "tip: a similar argument exists: '--timeout'",
+             "exists: '--help'"},
+    Rejected{{"--hepl"}, ErrorKind::unknown_argument, "tip: a similar argument exists: '--help'"},
     Rejected{{"poll", "myid", "--bogus"}, ErrorKind::unknown_argument, "'--bogus'"},
     Rejected{{"send", "target", "-x"}, ErrorKind::unknown_argument, "'-x'"},
     // -V belongs to the root alone.
@@ -246,6 +263,11 @@ inline const std::vector<Rejected> rejected_unknown_words{
     // dash; the tip says how to give it as a value.
     Rejected{{"live", "commune", "-1"}, ErrorKind::unknown_argument, "use '-- -1'"},
     Rejected{{"setup", "-x"}, ErrorKind::unknown_argument, "use '-- -x'"},
+    Rejected{
+        {"send", "-x"}, ErrorKind::unknown_argument, "tip: to pass '-x' as a value, use '-- -x'"},
+    // No "use '-- -x'" where no value is taken, no long name suggested for a one-dash word.
+    Rejected{{"whoami", "-x"}, ErrorKind::unknown_argument, "'-x'", "as a value"},
+    Rejected{{"stop", "x", "-xall"}, ErrorKind::unknown_argument, "'-xall'", "'--all'"},
     Rejected{{"setup", "id", "-\u00e9"}, ErrorKind::unknown_argument, "'-\u00e9'"},
     Rejected{{"live", "context-save", "me", "-3"}, ErrorKind::unknown_argument, "use '-- -3'"},
     Rejected{{"new-alarm", "me", "5m", "-5", "x"}, ErrorKind::unknown_argument, "'-5'"},
