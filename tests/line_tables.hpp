@@ -297,9 +297,10 @@ inline const std::vector<Rejected> rejected_bad_values{
     Rejected{{"poll", "myid", "--pulse-interval", "18446744073709551616"},
              ErrorKind::invalid_value,
              "--pulse-interval <PULSE_INTERVAL>"},
+    // The largest value named is that of the argument's own type.
     Rejected{{"poll", "myid", "--timeout", "18446744073709551616"},
              ErrorKind::invalid_value,
-             "too large"},
+             "too large: the largest allowed is 18446744073709551615"},
     Rejected{{"poll", "myid", "--pulse-interval=-1"}, ErrorKind::invalid_value, "negative"},
     Rejected{{"poll", "myid", "--pulse-interval", "+-1"}, ErrorKind::invalid_value, "'+-1'"},
     Rejected{{"poll", "myid", "--timeout", "0x10"}, ErrorKind::invalid_value, "'0x10'"},
@@ -307,8 +308,9 @@ inline const std::vector<Rejected> rejected_bad_values{
     Rejected{{"poll", "myid", "--timeout", "1_000"}, ErrorKind::invalid_value, "'1_000'"},
     Rejected{{"poll", "myid", "--timeout", "++5"}, ErrorKind::invalid_value, "'++5'"},
     Rejected{{"poll", "myid", "--timeout", "+"}, ErrorKind::invalid_value, "'+'"},
-    Rejected{
-        {"_psyche-wrapper", "me", "600", "4294967296", "main"}, ErrorKind::invalid_value, "<GEN>"},
+    Rejected{{"_psyche-wrapper", "me", "600", "4294967296", "main"},
+             ErrorKind::invalid_value,
+             "for '<GEN>': number too large: the largest allowed is 4294967295"},
     Rejected{{"_psyche-wrapper", "me", "--", "-600", "1", "main"},
              ErrorKind::invalid_value,
              "'-600' for '<PERIOD>': negative"},
@@ -337,6 +339,9 @@ inline const std::vector<Rejected> rejected_option_misuse{
     Rejected{{"doctor", "--fix="}, ErrorKind::switch_with_value, "--fix"},
     Rejected{{"setup", "x", "--help=me"}, ErrorKind::switch_with_value, "'me'"},
     Rejected{{"--version=2"}, ErrorKind::switch_with_value, "'2'"},
+    // A letter with more after it names no switch: it is an unknown word, not a switch's value.
+    Rejected{{"-hfoo"}, ErrorKind::unknown_argument, "unexpected argument '-hfoo' found"},
+    Rejected{{"-Vx"}, ErrorKind::unknown_argument, "unexpected argument '-Vx' found"},
     // An option or switch given twice is refused rather than silently overwritten.
     Rejected{{"poll", "myid", "--timeout", "1", "--timeout=2"},
              ErrorKind::repeated_argument,
