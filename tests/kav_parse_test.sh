@@ -26,6 +26,7 @@ expect 0 'Send { target: "target", from: Some("from"), reply_to: None, deferred:
 expect 0 'Live { command: Start { id: "waffle", period: Some(600) } }' '' -- live start waffle --period 600
 expect 0 'Usage: kav poll' '' -- poll --help
 expect 0 'Usage: kav live start' '' -- help live start
+expect 0 'Usage: kav help [COMMAND]...' '' -- help help
 expect 0 'kav 1.9.7' '' -- --version
 expect 2 '' 'Usage: kav [COMMAND]' --
 expect 2 '' 'Usage: kav live <COMMAND>' -- live

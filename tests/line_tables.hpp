@@ -1,6 +1,6 @@
 // The tables of kav command lines that the tests share: lines that must be accepted, with the
-// rendering of the value each becomes, and lines that must be refused, with the kind of error and
-// a text the message must hold.
+// rendering of the value each becomes, and lines that must be refused, with the kind of error, a
+// text the message must hold and, where a wrong tip is the fault to catch, one it must not.
 #pragma once
 
 #include <ostream>
@@ -20,7 +20,8 @@ struct Accepted {
 struct Rejected {
   Words words;
   cmdline::ErrorKind kind;
-  std::string_view names;  // must appear in the message
+  std::string_view names;     // must appear in the message
+  std::string_view absent{};  // when not empty, must not appear in the message
 };
 
 // Test names show the line.
@@ -220,7 +221,17 @@ inline const std::vector<Rejected> rejected_missing_arguments{
     Rejected{{"live", "fork", "src"}, ErrorKind::missing_required_argument, "<NEW_ID>"}};
 
 inline const std::vector<Rejected> rejected_unknown_words{
-    Rejected{{"foobar"}, ErrorKind::unrecognized_subcommand, "'foobar'"},
+    // A name within two edits of a visible one is suggested; three edits away is too far, and a
+    // hidden command is never suggested.
+    Rejected{{"foobar"}, ErrorKind::unrecognized_subcommand, "'foobar'", "tip:"},
+    Rejected{{"sned", "x"},
+             ErrorKind::unrecognized_subcommand,
+             "tip: a similar subcommand exists: 'send'"},
+    Rejected{{"live", "strat", "x"},
+             ErrorKind::unrecognized_subcommand,
+             "tip: a similar subcommand exists: 'start'"},
+    Rejected{{"xyzt"}, ErrorKind::unrecognized_subcommand, "'xyzt'", "tip:"},
+    Rejected{{"signof", "a", "b"}, ErrorKind::unrecognized_subcommand, "'signof'", "'signoff'"},
     // Names match exactly: no other case, no prefix, no missing underscore.
     Rejected{{"Setup"}, ErrorKind::unrecognized_subcommand, "'Setup'"},
     Rejected{{"set"}, ErrorKind::unrecognized_subcommand, "'set'"},
@@ -234,6 +245,12 @@ inline const std::vector<Rejected> rejected_unknown_words{
     Rejected{{"boot-spine", "x"}, ErrorKind::unrecognized_subcommand, "'boot-spine'"},
     Rejected{{"help", "bogus"}, ErrorKind::unrecognized_subcommand, "'bogus'"},
     Rejected{{"--bogus"}, ErrorKind::unknown_argument, "'--bogus'"},
+    // A mistyped long name suggests the closest long name, --help among them, and no other.
+    Rejected{{"poll", "x", "--tmeout", "5"},
+             ErrorKind::unknown_argument,
+             "tip: a similar argument exists: '--timeout'",
+             "exists: '--help'"},
+    Rejected{{"--hepl"}, ErrorKind::unknown_argument, "tip: a similar argument exists: '--help'"},
     Rejected{{"poll", "myid", "--bogus"}, ErrorKind::unknown_argument, "'--bogus'"},
     Rejected{{"send", "target", "-x"}, ErrorKind::unknown_argument, "'-x'"},
     // -V belongs to the root alone.
@@ -246,6 +263,11 @@ inline const std::vector<Rejected> rejected_unknown_words{
     // dash; the tip says how to give it as a value.
     Rejected{{"live", "commune", "-1"}, ErrorKind::unknown_argument, "use '-- -1'"},
     Rejected{{"setup", "-x"}, ErrorKind::unknown_argument, "use '-- -x'"},
+    Rejected{
+        {"send", "-x"}, ErrorKind::unknown_argument, "tip: to pass '-x' as a value, use '-- -x'"},
+    // No "use '-- -x'" where no value is taken, no long name suggested for a one-dash word.
+    Rejected{{"whoami", "-x"}, ErrorKind::unknown_argument, "'-x'", "as a value"},
+    Rejected{{"stop", "x", "-xall"}, ErrorKind::unknown_argument, "'-xall'", "'--all'"},
     Rejected{{"setup", "id", "-\u00e9"}, ErrorKind::unknown_argument, "'-\u00e9'"},
     Rejected{{"live", "context-save", "me", "-3"}, ErrorKind::unknown_argument, "use '-- -3'"},
     Rejected{{"new-alarm", "me", "5m", "-5", "x"}, ErrorKind::unknown_argument, "'-5'"},
@@ -275,9 +297,10 @@ inline const std::vector<Rejected> rejected_bad_values{
     Rejected{{"poll", "myid", "--pulse-interval", "18446744073709551616"},
              ErrorKind::invalid_value,
              "--pulse-interval <PULSE_INTERVAL>"},
+    // The largest value named is that of the argument's own type.
     Rejected{{"poll", "myid", "--timeout", "18446744073709551616"},
              ErrorKind::invalid_value,
-             "too large"},
+             "too large: the largest allowed is 18446744073709551615"},
     Rejected{{"poll", "myid", "--pulse-interval=-1"}, ErrorKind::invalid_value, "negative"},
     Rejected{{"poll", "myid", "--pulse-interval", "+-1"}, ErrorKind::invalid_value, "'+-1'"},
     Rejected{{"poll", "myid", "--timeout", "0x10"}, ErrorKind::invalid_value, "'0x10'"},
@@ -285,8 +308,9 @@ inline const std::vector<Rejected> rejected_bad_values{
     Rejected{{"poll", "myid", "--timeout", "1_000"}, ErrorKind::invalid_value, "'1_000'"},
     Rejected{{"poll", "myid", "--timeout", "++5"}, ErrorKind::invalid_value, "'++5'"},
     Rejected{{"poll", "myid", "--timeout", "+"}, ErrorKind::invalid_value, "'+'"},
-    Rejected{
-        {"_psyche-wrapper", "me", "600", "4294967296", "main"}, ErrorKind::invalid_value, "<GEN>"},
+    Rejected{{"_psyche-wrapper", "me", "600", "4294967296", "main"},
+             ErrorKind::invalid_value,
+             "for '<GEN>': number too large: the largest allowed is 4294967295"},
     Rejected{{"_psyche-wrapper", "me", "--", "-600", "1", "main"},
              ErrorKind::invalid_value,
              "'-600' for '<PERIOD>': negative"},
@@ -315,6 +339,9 @@ inline const std::vector<Rejected> rejected_option_misuse{
     Rejected{{"doctor", "--fix="}, ErrorKind::switch_with_value, "--fix"},
     Rejected{{"setup", "x", "--help=me"}, ErrorKind::switch_with_value, "'me'"},
     Rejected{{"--version=2"}, ErrorKind::switch_with_value, "'2'"},
+    // A letter with more after it names no switch: it is an unknown word, not a switch's value.
+    Rejected{{"-hfoo"}, ErrorKind::unknown_argument, "unexpected argument '-hfoo' found"},
+    Rejected{{"-Vx"}, ErrorKind::unknown_argument, "unexpected argument '-Vx' found"},
     // An option or switch given twice is refused rather than silently overwritten.
     Rejected{{"poll", "myid", "--timeout", "1", "--timeout=2"},
              ErrorKind::repeated_argument,

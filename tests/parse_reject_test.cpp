@@ -1,5 +1,5 @@
-// Rejected lines: each row is a line, the kind of error it must give, and a piece of text that
-// the message must hold (the argument or word it names).
+// Rejected lines: each row is a line, the kind of error it must give, a piece of text that the
+// message must hold (the argument or word it names) and, in some rows, one that it must not.
 #include <gtest/gtest.h>
 
 #include "line_tables.hpp"
@@ -15,6 +15,10 @@ TEST_P(RejectedLine, GivesTheExpectedError) {
   EXPECT_EQ(cmdline::name_of(parsed.error().kind), cmdline::name_of(GetParam().kind));
   EXPECT_NE(parsed.error().message.find(GetParam().names), std::string::npos)
       << parsed.error().message;
+  if (!GetParam().absent.empty()) {
+    EXPECT_EQ(parsed.error().message.find(GetParam().absent), std::string::npos)
+        << parsed.error().message;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(MissingArguments,
