@@ -21,14 +21,17 @@ cmdline::ParseError request(const Words& words) {
   return std::move(parsed).error();
 }
 
-// The names listed under "Commands:", in order.
+// The names listed under "Commands:", in order: the lines indented by two columns exactly (deeper
+// lines carry on a text that wraps).
 std::vector<std::string> listed_commands(const std::string& help) {
   std::vector<std::string> names;
   std::istringstream lines(help.substr(help.find("Commands:\n")));
   std::string line;
   std::getline(lines, line);
   while (std::getline(lines, line) && line.starts_with("  ")) {
-    names.push_back(line.substr(2, line.find(' ', 2) - 2));
+    if (line[2] != ' ') {
+      names.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
   }
   return names;
 }
@@ -67,18 +70,19 @@ TEST(Help, LiveListsItsCommandsInOrder) {
 
 TEST(Help, ShowsArgumentsWithValueNamesHelpAndDefaults) {
   const std::string help = request({"poll", "-h"}).message;
-  for (const std::string_view expected :
-       {"Usage: kav poll [OPTIONS] <ID> [MODE]",
-        "  <ID>",
-        "  [MODE]  ",
-        "[default: listen]",
-        "      --timeout <TIMEOUT>  ",
-        "TCP accept timeout in milliseconds (default: 500) [default: 500]",
-        "--session-id <SESSION_ID>",
-        "      --setup\n",
-        "-h, --help"}) {
+  for (const std::string_view expected : {"Usage: kav poll [OPTIONS] <ID> [MODE]",
+                                          "  <ID>",
+                                          "  [MODE]  ",
+                                          "[default: listen]",
+                                          "      --timeout <TIMEOUT>  ",
+                                          "TCP accept timeout in milliseconds (default: 500)\n",
+                                          "--session-id <SESSION_ID>",
+                                          "      --setup\n",
+                                          "-h, --help"}) {
     EXPECT_NE(help.find(expected), std::string::npos) << expected << "\nin\n" << help;
   }
+  // A default that the help text states already is not repeated.
+  EXPECT_EQ(help.find("[default: 500]"), std::string::npos);
   EXPECT_EQ(help.find("--version"), std::string::npos);
   EXPECT_NE(request({"live", "signoff", "--help"}).message.find("-m, --message <MESSAGE>"),
             std::string::npos);

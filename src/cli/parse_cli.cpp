@@ -39,12 +39,12 @@ std::string_view program_name(std::span<const std::string_view> argv) noexcept {
 
 }  // namespace
 
-Result<Cli> parse_cli(std::span<const std::string_view> argv) {
+Result<Cli> parse_cli(std::span<const std::string_view> argv, cmdline::TextLayout layout) {
   const std::string_view program = program_name(argv);
   const auto words = argv.empty() ? argv : argv.subspan(1);
   cmdline::StorageFor<command_spec<Cli>> storage;
   Result<cmdline::ParseMatches> matches =
-      cmdline::parse(cmdline::ParseMatches(grammar(), storage), words, program);
+      cmdline::parse(cmdline::ParseMatches(grammar(), storage), words, program, layout);
   if (!matches) {
     return std::move(matches).error();
   }
@@ -52,13 +52,13 @@ Result<Cli> parse_cli(std::span<const std::string_view> argv) {
   if (!cli) {
     const cmdline::CommandSpec* const root = &grammar();
     return ParseError{cli.error().kind,
-                      cmdline::error_text({program, {&root, 1}}, cli.error().message)};
+                      cmdline::error_text({program, {&root, 1}}, cli.error().message, layout)};
   }
   return cli;
 }
 
-Result<Cli> parse_cli(std::initializer_list<std::string_view> argv) {
-  return parse_cli(std::span<const std::string_view>(argv.begin(), argv.size()));
+Result<Cli> parse_cli(std::initializer_list<std::string_view> argv, cmdline::TextLayout layout) {
+  return parse_cli(std::span<const std::string_view>(argv.begin(), argv.size()), layout);
 }
 
 }  // namespace kav::cli
