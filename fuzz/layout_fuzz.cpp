@@ -73,8 +73,9 @@ class Input {
     return texts_.back();
   }
 
-  // A name is one word, as a command line needs it; `avoid` goes too.
-  std::string_view name(std::string_view avoid = " ") {
+  // A name is one word, as a command line needs it, and has no quote, which the checks of an error
+  // would read as one; `avoid` sets what is replaced.
+  std::string_view name(std::string_view avoid = " '") {
     std::string& name = texts_.emplace_back(text());
     for (char& c : name) {
       c = avoid.find(c) != std::string_view::npos ? '_' : c;
