@@ -1,6 +1,8 @@
 #include "cli/cmdline/parser.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -295,8 +297,8 @@ class Parser {
 
   [[nodiscard, gnu::noinline]] ParseError unrecognized_subcommand(const CommandPath& at,
                                                                   std::string_view word) const {
-    const std::string version = word == "version" ? version_line(at) : std::string();
-    Suggestions suggestions(version.empty() ? word : "");
+    const bool version = word == "version" && has_version(at);
+    Suggestions suggestions(version ? "" : word);
     for (const CommandSpec* child : at.back().children) {
       offer_names(suggestions, *child);
     }
@@ -304,7 +306,9 @@ class Parser {
     return ParseError{ErrorKind::unrecognized_subcommand,
                       compose_error(at, layout_, [&](ErrorText& text) {
                         text.say("unrecognized subcommand ").echo(word);
-                        tell_of_version(text, version);
+                        if (version) {
+                          tell_of_version(text, version_line(at));
+                        }
                         suggest(text, "subcommand", "", suggestions.names());
                       })};
   }
@@ -411,6 +415,11 @@ class Parser {
         text.say(index == 0 ? "" : ", ").quote(names[index], prefix);
       }
     }
+  }
+
+  [[nodiscard]] static bool has_version(const CommandPath& at) noexcept {
+    return std::ranges::any_of(
+        at.commands, [](const CommandSpec* command) { return !command->version.empty(); });
   }
 
   // The version is asked of the command that has one, neither of a subcommand nor as a command:

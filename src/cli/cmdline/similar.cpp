@@ -86,6 +86,7 @@ Suggestions::Suggestions(std::string_view typed) noexcept {
   }
   typed_size_ = typed.size();
   shortest_ = typed_size_ > farthest ? typed_size_ - farthest : 1;
+  longest_near_ = typed_size_ + farthest;
 }
 
 // A cheap lower bound on the distance, so that most names need no table: a name within `limit`
@@ -125,6 +126,7 @@ void Suggestions::weigh(std::string_view name) {
     }
     if (name.size() > typed.size() && equal_folded(name.substr(0, typed.size()), typed)) {
       extended_.push_back(name);
+      longest_near_ = 0;  // names that begin with the word are all that is suggested now
       return;
     }
   }

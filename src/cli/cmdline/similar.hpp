@@ -49,13 +49,13 @@ class Suggestions {
   // lacks than a suggestion may differ in is not near it either, since each such letter needs an
   // edit of its own.
   [[nodiscard]] bool may_be_meant(std::string_view name) const noexcept {
-    if (name.size() < shortest_ || name.empty()) {
+    if (name.size() < shortest_) {
       return false;
     }
     if (folded(name.front()) == folded_[0]) {
       return true;
     }
-    if (name.size() > typed_size_ + farthest || !extended_.empty()) {
+    if (name.size() > longest_near_) {
       return false;
     }
     std::size_t absent = 0;
@@ -73,6 +73,7 @@ class Suggestions {
   std::array<char, longest_compared> folded_{};
   std::size_t typed_size_ = 0;
   std::size_t shortest_ = static_cast<std::size_t>(-1);  // the shortest name worth a look
+  std::size_t longest_near_ = 0;  // the longest that may be near; 0 once names begin with the word
   std::uint64_t typed_letters_ = 0;  // a bit per letter of the typed word in either case
   std::string_view same_;
   std::vector<std::string_view> extended_;  // names that begin with the typed word
