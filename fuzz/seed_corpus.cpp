@@ -1,7 +1,9 @@
 // Writes the seed inputs of the fuzz targets, and the dictionary of the parse target, from the
 // cases of cli_parse and the grammar itself:
-//   fuzz_seed_corpus PARSE_CORPUS_DIR RENDER_CORPUS_DIR DICTIONARY_FILE
+//   fuzz_seed_corpus PARSE_CORPUS_DIR RENDER_CORPUS_DIR LAYOUT_CORPUS_DIR DICTIONARY_FILE
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -98,17 +100,93 @@ std::string dictionary_entry(std::string_view word) {
   return entry + "\"";
 }
 
+// An input of the layout target: the width, a byte of settings, then NUL-separated texts.
+std::string layout_seed(std::size_t width,
+                        std::uint8_t settings,
+                        std::initializer_list<std::string_view> texts) {
+  std::string input{static_cast<char>((width - 1) >> 8U),
+                    static_cast<char>((width - 1) & 0xffU),
+                    static_cast<char>(settings)};
+  for (const std::string_view text : texts) {
+    input += text;
+    input += '\0';
+  }
+  return input;
+}
+
+// The longest texts of the grammar, at the widths where layout changes, and a few edges.
+void write_layout_seeds(const std::filesystem::path& dir) {
+  using kav::cli::command_spec;
+  namespace live = kav::cli::live;
+  const kav::cmdline::CommandSpec& fork = command_spec<live::Fork>;
+  const kav::cmdline::CommandSpec& pick = command_spec<live::PickSpec>;
+  const kav::cmdline::CommandSpec& alarm = command_spec<kav::cli::NewAlarm>;
+  const kav::cmdline::CommandSpec& poll = command_spec<kav::cli::Poll>;
+  const auto option = [&](std::size_t index) {
+    const kav::cmdline::ArgSpec& arg = poll.args[index];
+    return std::array{arg.long_name, arg.value_name, arg.help};
+  };
+  const auto timeout = option(5);
+  const auto session = option(6);
+  const auto pulse = option(7);
+  int seed = 0;
+  for (const std::size_t width : {1U, 12U, 40U, 59U, 60U, 61U, 80U, 100U, 183U, 400U}) {
+    write(dir / ("grammar-" + std::to_string(++seed)),
+          layout_seed(width,
+                      0xffU,
+                      {kav::cli::grammar().about,
+                       alarm.name,
+                       alarm.about,
+                       fork.name,
+                       fork.about,
+                       pick.name,
+                       pick.about,
+                       timeout[0],
+                       timeout[1],
+                       timeout[2],
+                       session[0],
+                       session[1],
+                       session[2],
+                       pulse[0],
+                       pulse[1],
+                       pulse[2],
+                       "unrecognized subcommand ",
+                       "it's \x1b[1m",
+                       "a similar one exists: ",
+                       "--timeout <TIMEOUT>"}));
+    write(dir / ("grammar-" + std::to_string(++seed)),
+          layout_seed(width,
+                      0x28U,
+                      {fork.about,
+                       pulse[0],
+                       pulse[1],
+                       pulse[2],
+                       session[0],
+                       session[1],
+                       session[2],
+                       fork.args[0].value_name,
+                       fork.args[0].help}));
+  }
+  write(dir / "wide",
+        layout_seed(17, 0x01U, {"\u6f22\u5b57\u6f22\u5b57 \u6f22\u5b57\u6f22\u5b57 e\u0301"}));
+  write(dir / "overlong", layout_seed(10, 0x05U, {"short averyveryverylongword  two  spaces "}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: fuzz_seed_corpus PARSE_CORPUS_DIR RENDER_CORPUS_DIR DICTIONARY_FILE\n";
+  if (argc != 5) {
+    std::cerr << "usage: fuzz_seed_corpus PARSE_CORPUS_DIR RENDER_CORPUS_DIR LAYOUT_CORPUS_DIR "
+                 "DICTIONARY_FILE\n";
     return 64;
   }
   const std::filesystem::path parse_dir = argv[1];
   const std::filesystem::path render_dir = argv[2];
+  const std::filesystem::path layout_dir = argv[3];
   std::filesystem::create_directories(parse_dir);
   std::filesystem::create_directories(render_dir);
+  std::filesystem::create_directories(layout_dir);
+  write_layout_seeds(layout_dir);
   for (const kav::suite::CaseDescriptor& descriptor : kav::suite::CASE_REGISTRY) {
     write(parse_dir / ("case-" + std::string(descriptor.name)), joined_at_nul(descriptor.argv));
   }
@@ -136,7 +214,7 @@ int main(int argc, char** argv) {
                               "4294967295"};
   words.insert(std::string(1, '\0'));
   collect_words(kav::cli::grammar(), words);
-  std::ofstream dictionary(argv[3]);
+  std::ofstream dictionary(argv[4]);
   dictionary << "# Every word of the kav grammar, and the separators and limits of the parser.\n";
   for (const std::string& word : words) {
     dictionary << dictionary_entry(word) << '\n';

@@ -1,6 +1,12 @@
 // Help, version and usage: what each request shows, and what listings leave out.
+#include "cli/cmdline/help.hpp"
+
 #include <algorithm>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,14 +27,17 @@ cmdline::ParseError request(const Words& words) {
   return std::move(parsed).error();
 }
 
-// The names listed under "Commands:", in order.
+// The names listed under "Commands:", in order: the lines indented by two columns exactly (deeper
+// lines carry on a text that wraps).
 std::vector<std::string> listed_commands(const std::string& help) {
   std::vector<std::string> names;
   std::istringstream lines(help.substr(help.find("Commands:\n")));
   std::string line;
   std::getline(lines, line);
   while (std::getline(lines, line) && line.starts_with("  ")) {
-    names.push_back(line.substr(2, line.find(' ', 2) - 2));
+    if (line[2] != ' ') {
+      names.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
   }
   return names;
 }
@@ -67,18 +76,19 @@ TEST(Help, LiveListsItsCommandsInOrder) {
 
 TEST(Help, ShowsArgumentsWithValueNamesHelpAndDefaults) {
   const std::string help = request({"poll", "-h"}).message;
-  for (const std::string_view expected :
-       {"Usage: kav poll [OPTIONS] <ID> [MODE]",
-        "  <ID>",
-        "  [MODE]  ",
-        "[default: listen]",
-        "      --timeout <TIMEOUT>  ",
-        "TCP accept timeout in milliseconds (default: 500) [default: 500]",
-        "--session-id <SESSION_ID>",
-        "      --setup\n",
-        "-h, --help"}) {
+  for (const std::string_view expected : {"Usage: kav poll [OPTIONS] <ID> [MODE]",
+                                          "  <ID>",
+                                          "  [MODE]  ",
+                                          "[default: listen]",
+                                          "      --timeout <TIMEOUT>  ",
+                                          "TCP accept timeout in milliseconds (default: 500)\n",
+                                          "--session-id <SESSION_ID>",
+                                          "      --setup\n",
+                                          "-h, --help"}) {
     EXPECT_NE(help.find(expected), std::string::npos) << expected << "\nin\n" << help;
   }
+  // A default that the help text states already is not repeated.
+  EXPECT_EQ(help.find("[default: 500]"), std::string::npos);
   EXPECT_EQ(help.find("--version"), std::string::npos);
   EXPECT_NE(request({"live", "signoff", "--help"}).message.find("-m, --message <MESSAGE>"),
             std::string::npos);
@@ -127,14 +137,265 @@ TEST(Usage, NamesTheProgramByTheLastComponentOfItsPath) {
   }
 }
 
-// The declared texts, measured against the byte lengths they are known to have.
-TEST(Texts, LongTextsAreCompleteToTheByte) {
-  EXPECT_EQ(cli::command_spec<cli::live::Fork>.about.size(), 207U);
-  EXPECT_EQ(cli::command_spec<cli::live::PickSpec>.about.size(), 264U);
-  EXPECT_EQ(cli::command_spec<cli::live::Fork>.args[0].help.size(), 74U);
-  EXPECT_EQ(cli::command_spec<cli::live::Fork>.args[1].help.size(), 54U);
-  EXPECT_EQ(cli::command_spec<cli::live::PickSpec>.args[0].help.size(), 130U);
-  EXPECT_EQ(cli::command_spec<cli::live::Signoff>.args[2].help.size(), 51U);
+// --- Layout: widths, wrapping and styles
+
+using cmdline::CommandPath;
+using cmdline::CommandSpec;
+using cmdline::display_width;
+using cmdline::TextLayout;
+using Chain = std::vector<const CommandSpec*>;
+
+// The commands leading to every help the grammar has, hidden commands and `help` included.
+std::vector<Chain> every_help() {
+  std::vector<Chain> chains;
+  const auto add = [&chains](const auto& self, const Chain& chain) -> void {
+    chains.push_back(chain);
+    for (const CommandSpec* child : chain.back()->children) {
+      Chain longer = chain;
+      longer.push_back(child);
+      self(self, longer);
+    }
+    if (!chain.back()->children.empty()) {
+      chains.push_back(chain);
+      chains.back().push_back(&cmdline::help_command);
+    }
+  };
+  add(add, {&cli::grammar()});
+  return chains;
+}
+
+std::string help(const Chain& chain, TextLayout layout) {
+  return cmdline::help_text(CommandPath{"kav", chain}, layout);
+}
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  lines.push_back(text);
+  return lines;
+}
+
+// Runs of characters between spaces and line ends. In an error, a single-quoted span (in which a
+// quote is escaped) counts as one word with the spaces it holds; help texts have apostrophes.
+enum class Quotes : bool { ignored, group };
+
+std::vector<std::string> words_of(std::string_view text, Quotes quotes = Quotes::ignored) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (!quoted && (c == ' ' || c == '\n')) {
+      if (!word.empty()) {
+        words.push_back(std::move(word));
+        word.clear();
+      }
+      continue;
+    }
+    if (c == '\\' && at + 1 < text.size()) {
+      word += c;
+      word += text[++at];
+      continue;
+    }
+    quoted = c == '\'' && quotes == Quotes::group ? !quoted : quoted;
+    word += c;
+  }
+  if (!word.empty()) {
+    words.push_back(word);
+  }
+  return words;
+}
+
+// No line is wider than the width, unless all it holds after its indentation is one word.
+void expect_within(std::string_view text,
+                   std::size_t width,
+                   std::string_view what,
+                   Quotes quotes = Quotes::ignored) {
+  for (const std::string_view line : lines_of(text)) {
+    const std::string_view content =
+        line.substr(std::min(line.find_first_not_of(' '), line.size()));
+    EXPECT_TRUE(display_width(line) <= width || words_of(content, quotes).size() == 1)
+        << what << " at " << width << " columns: '" << line << "'";
+  }
+}
+
+std::string without_styles(std::string_view text) {
+  std::string plain;
+  for (std::size_t escape = text.find('\x1b'); escape != std::string_view::npos;
+       escape = text.find('\x1b')) {
+    plain += text.substr(0, escape);
+    text.remove_prefix(text.find('m', escape) + 1);
+  }
+  plain += text;
+  return plain;
+}
+
+constexpr std::size_t unbounded = 1'000'000;
+
+TEST(Layout, EveryHelpFitsItsWidthWithoutLosingOrSplittingAWord) {
+  for (const Chain& chain : every_help()) {
+    const std::string name(chain.back()->name);
+    const std::vector<std::string> words = words_of(help(chain, {.width = unbounded}));
+    for (const std::size_t width : {1U, 12U, 30U, 59U, 60U, 61U, 80U, 100U, 183U}) {
+      const std::string text = help(chain, {.width = width});
+      expect_within(text, width, name);
+      EXPECT_EQ(words_of(text), words) << name << " at " << width << " columns";
+    }
+  }
+}
+
+TEST(Layout, NamesAndTextsShareLinesFromSixtyColumns) {
+  const Chain poll{&cli::grammar(), &cli::command_spec<cli::Poll>};
+  const std::string wide = help(poll, {.width = 80});
+  // The widest name leaves its line to itself rather than push every text to the right.
+  EXPECT_NE(wide.find("      --timeout <TIMEOUT>        TCP accept timeout"), std::string::npos)
+      << wide;
+  EXPECT_NE(wide.find("      --pulse-interval <PULSE_INTERVAL>\n" + std::string(33, ' ') +
+                      "Pulse interval in seconds."),
+            std::string::npos)
+      << wide;
+  EXPECT_NE(help(poll, {.width = 60}).find("--timeout <TIMEOUT>  TCP"), std::string::npos);
+  const std::string narrow = help(poll, {.width = 59});
+  EXPECT_NE(narrow.find("      --timeout <TIMEOUT>\n          TCP accept timeout"),
+            std::string::npos)
+      << narrow;
+}
+
+TEST(Layout, MeasuresDisplayColumns) {
+  const std::pair<std::string_view, std::size_t> cases[] = {
+      {"plain ascii", 11},
+      {"\u2014", 1},         // the dashes of `live fork`
+      {"\u6f22\u5b57", 4},   // wide characters
+      {"e\u0301", 1},        // a combining accent takes no column
+      {"\xff\xfe", 2},       // bytes that are not UTF-8 take one each
+      {"\U0001F600 ok", 5},  // an emoji is wide
+      {"long enough for the eight-byte path \u2014 then", 42},
+  };
+  for (const auto& [text, columns] : cases) {
+    EXPECT_EQ(display_width(text), columns) << text;
+  }
+}
+
+// A command of test texts, laid out alone.
+std::string help_of_about(std::string_view about, std::size_t width) {
+  const CommandSpec command{.name = "x", .about = about};
+  const CommandSpec* const chain[] = {&command};
+  const std::string text = cmdline::help_text(CommandPath{"x", chain}, {.width = width});
+  return text.substr(0, text.find("\n\nUsage:"));
+}
+
+TEST(Layout, WrapsByColumnsAndKeepsOverlongWordsWhole) {
+  const std::string wide = "\u6f22\u5b57\u6f22\u5b57";  // 8 columns, 12 bytes
+  EXPECT_EQ(help_of_about(wide + " " + wide + " " + wide, 17), wide + " " + wide + "\n" + wide);
+  EXPECT_EQ(help_of_about("a\u2014b a\u2014b", 7), "a\u2014b a\u2014b");
+  EXPECT_EQ(help_of_about("short averyveryverylongword short", 10),
+            "short\naveryveryverylongword\nshort");
+  // Spaces within a line stay as written; at a break they vanish.
+  EXPECT_EQ(help_of_about("one  two   three", 9), "one  two\nthree");
+}
+
+TEST(Style, HelpIsStyledOnlyWhenAskedAndOtherwiseTheSame) {
+  for (const Chain& chain : every_help()) {
+    for (const std::size_t width : {40U, 100U}) {
+      const std::string plain = help(chain, {.width = width});
+      const std::string styled = help(chain, {.width = width, .styled = true});
+      EXPECT_EQ(plain.find('\x1b'), std::string::npos);
+      EXPECT_EQ(without_styles(styled), plain) << chain.back()->name << " at " << width;
+    }
+  }
+  const std::string poll =
+      help({&cli::grammar(), &cli::command_spec<cli::Poll>}, {.width = 100, .styled = true});
+  for (const std::string_view expected :
+       {"\x1b[1;4mUsage:\x1b[0m \x1b[1mkav\x1b[0m \x1b[1mpoll\x1b[0m [OPTIONS]",
+        "\x1b[1;4mArguments:\x1b[0m\n  \x1b[1m<ID>\x1b[0m",
+        "\x1b[1;4mOptions:\x1b[0m",
+        "\x1b[1m--timeout\x1b[0m <TIMEOUT>",
+        "\x1b[1m-h\x1b[0m, \x1b[1m--help\x1b[0m"}) {
+    EXPECT_NE(poll.find(expected), std::string::npos) << expected;
+  }
+}
+
+// --- Errors as laid out
+
+cmdline::ParseError rejection(const Words& words, TextLayout layout) {
+  std::vector<std::string_view> argv{"kav"};
+  argv.insert(argv.end(), words.begin(), words.end());
+  auto parsed = cli::parse_cli(argv, layout);
+  if (parsed) {
+    ADD_FAILURE() << joined(words) << " gave a value";
+    return {};
+  }
+  return std::move(parsed).error();
+}
+
+const std::vector<Words> rejected_lines{
+    {"sned"},
+    {"live", "s"},
+    {"poll", "myid", "--timeout", "soon"},
+    {"poll", "myid", "--pulse-interval", "-1"},
+    {"_psyche-wrapper", "me"},
+    {"send", "target", "--deferred=yes"},
+    {"live", "commune", "-1"},
+    {"poll", "myid", "--timeout", " 5 and more words "},
+    {"poll", "myid", "--timeout", "1", "--timeout=2"},
+    {"a word with spaces that is much wider than any of the widths"},
+};
+
+TEST(ErrorLayout, WrapsToTheWidthKeepingEchoedWordsWhole) {
+  for (const Words& words : rejected_lines) {
+    const std::vector<std::string> whole =
+        words_of(rejection(words, {.width = unbounded}).message, Quotes::group);
+    for (const std::size_t width : {20U, 40U, 60U}) {
+      const std::string text = rejection(words, {.width = width}).message;
+      expect_within(text, width, joined(words), Quotes::group);
+      EXPECT_EQ(words_of(text, Quotes::group), whole)
+          << joined(words) << " at " << width << " columns";
+    }
+  }
+}
+
+TEST(ErrorLayout, StylesLabelsEchoedWordsAndNames) {
+  for (const Words& words : rejected_lines) {
+    for (const std::size_t width : {30U, 100U}) {
+      EXPECT_EQ(without_styles(rejection(words, {.width = width, .styled = true}).message),
+                rejection(words, {.width = width}).message)
+          << joined(words) << " at " << width;
+    }
+  }
+  const std::string styled = rejection({"sned"}, {.styled = true}).message;
+  EXPECT_TRUE(
+      styled.starts_with("\x1b[1;31merror:\x1b[0m unrecognized subcommand "
+                         "'\x1b[33msned\x1b[0m'"))
+      << styled;
+  EXPECT_NE(styled.find("  \x1b[32mtip:\x1b[0m a similar subcommand exists: "
+                        "'\x1b[1msend\x1b[0m'"),
+            std::string::npos)
+      << styled;
+}
+
+// Errors are first written without breaking lines, and written again with breaking only when a
+// line is too wide: both ways must give the same text wherever it fits.
+TEST(ErrorLayout, WritingAsItComesAgreesWithFillingLines) {
+  const CommandSpec* const root[] = {&cli::grammar()};
+  for (const bool styled : {false, true}) {
+    std::string texts[2];
+    for (const cmdline::Breaking breaking :
+         {cmdline::Breaking::none, cmdline::Breaking::at_width}) {
+      cmdline::ErrorText text({"kav", root}, {.width = unbounded, .styled = styled}, breaking);
+      text.say("two  spaces and a trailing one ").echo("it's", "-- ").say(" then ");
+      text.quote("name", "--").say(":\n  indented\n\nafter an empty line ");
+      text.tip("tip text ").echo("x");
+      texts[breaking == cmdline::Breaking::none ? 0 : 1] = *std::move(text).finish();
+    }
+    EXPECT_EQ(texts[0], texts[1]);
+    EXPECT_NE(without_styles(texts[0]).find("'-- it\\'s' then '--name':\n  indented\n\nafter"),
+              std::string::npos)
+        << texts[0];
+    EXPECT_EQ(texts[0].find(" \n"), std::string::npos) << "a line ends in a space";
+  }
 }
 
 }  // namespace

@@ -15,10 +15,11 @@ namespace kav::test {
 // The words after the program name "kav".
 using Words = std::vector<std::string_view>;
 
-inline cmdline::Result<cli::Cli> parse_words(const Words& words) {
+inline cmdline::Result<cli::Cli> parse_words(const Words& words,
+                                             cmdline::TextLayout layout = {}) {
   std::vector<std::string_view> argv{"kav"};
   argv.insert(argv.end(), words.begin(), words.end());
-  return cli::parse_cli(argv);
+  return cli::parse_cli(argv, layout);
 }
 
 // The line as a test name shows it: words escaped, an empty word as ''.

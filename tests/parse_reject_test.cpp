@@ -10,7 +10,8 @@ namespace {
 class RejectedLine : public testing::TestWithParam<Rejected> {};
 
 TEST_P(RejectedLine, GivesTheExpectedError) {
-  const auto parsed = parse_words(GetParam().words);
+  // Wide enough that no message is wrapped, so that a piece can be looked for whole.
+  const auto parsed = parse_words(GetParam().words, {.width = 1000});
   ASSERT_FALSE(parsed) << cli::to_string(*parsed->command);
   EXPECT_EQ(cmdline::name_of(parsed.error().kind), cmdline::name_of(GetParam().kind));
   EXPECT_NE(parsed.error().message.find(GetParam().names), std::string::npos)

@@ -2,13 +2,84 @@
 //   kav-parse send target --deferred   prints   Send { target: "target", ... }
 // Exit status: 0 for an accepted line and for an explicit help or version request; 2 for a
 // rejected line and for help shown because the line named nothing.
+//
+// Texts are laid out for the stream they go to (help and version to standard output, the rest to
+// standard error): as wide as COLUMNS when that is a positive number, else as the terminal when
+// the stream is one, else 100 columns; styled on a terminal unless NO_COLOR is set (to anything
+// non-empty) or TERM is "dumb", and on any stream when CLICOLOR_FORCE is set but NO_COLOR is not.
+#include <charconv>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
+
+namespace {
+
+using kav::cmdline::ErrorKind;
+using kav::cmdline::TextLayout;
+
+std::optional<std::string_view> environment(const char* name) {
+  const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read before any thread
+  if (value == nullptr) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool set_non_empty(const char* name) {
+  const auto value = environment(name);
+  return value && !value->empty();
+}
+
+std::optional<std::size_t> positive_number(std::string_view text) {
+  std::size_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size() || number == 0) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+std::size_t width_for(int stream) {
+  if (const auto columns = environment("COLUMNS")) {
+    if (const auto width = positive_number(*columns)) {
+      return *width;
+    }
+  }
+  winsize size{};
+  if (isatty(stream) != 0 && ioctl(stream, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+    return size.ws_col;
+  }
+  return TextLayout{}.width;
+}
+
+bool styled_for(int stream) {
+  if (set_non_empty("NO_COLOR")) {
+    return false;
+  }
+  if (set_non_empty("CLICOLOR_FORCE")) {
+    return true;
+  }
+  return isatty(stream) != 0 && environment("TERM") != "dumb";
+}
+
+TextLayout layout_for(int stream) {
+  return {.width = width_for(stream), .styled = styled_for(stream)};
+}
+
+bool goes_to_standard_output(const kav::cmdline::ParseError& error) {
+  return error.kind == ErrorKind::display_help || error.kind == ErrorKind::display_version;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> words{"kav"};
@@ -16,15 +87,21 @@ int main(int argc, char** argv) {
   for (int index = 1; index < argc; ++index) {
     words.emplace_back(argv[index]);
   }
-  const auto parsed = kav::cli::parse_cli(words);
+  const TextLayout output_layout = layout_for(STDOUT_FILENO);
+  auto parsed = kav::cli::parse_cli(words, output_layout);
+  if (!parsed && !goes_to_standard_output(parsed.error())) {
+    // The text goes to standard error, which may be another terminal, or none.
+    if (const TextLayout error_layout = layout_for(STDERR_FILENO); error_layout != output_layout) {
+      parsed = kav::cli::parse_cli(words, error_layout);
+    }
+  }
   // Each outcome is one line or text, written in one piece.
   std::string text;
   std::ostream* out = &std::cout;
   int status = 0;
   if (!parsed) {
     const kav::cmdline::ParseError& error = parsed.error();
-    const bool asked = error.kind == kav::cmdline::ErrorKind::display_help ||
-                       error.kind == kav::cmdline::ErrorKind::display_version;
+    const bool asked = goes_to_standard_output(error);
     text = error.message;
     out = asked ? &std::cout : &std::cerr;
     status = asked ? 0 : 2;

@@ -41,24 +41,25 @@ std::string_view program_name(std::span<const std::string_view> argv) noexcept {
 }  // namespace
 
 // One value is returned on every path and bound in place, so the command is never moved.
-Result<Cli> parse_cli(std::span<const std::string_view> argv) {
+Result<Cli> parse_cli(std::span<const std::string_view> argv, cmdline::TextLayout layout) {
   Result<Cli> result(std::in_place);
   const std::string_view program = program_name(argv);
   const auto words = argv.empty() ? argv : argv.subspan(1);
   cmdline::StorageFor<command_spec<Cli>> storage;
   Result<cmdline::ParseMatches> matches =
-      cmdline::parse(cmdline::ParseMatches(grammar(), storage), words, program);
+      cmdline::parse(cmdline::ParseMatches(grammar(), storage), words, program, layout);
   if (!matches) {
     result = std::move(matches).error();
   } else if (std::optional<ParseError> error = bind_cli(*result, *matches)) {
     const cmdline::CommandSpec* const root = &grammar();
-    result = ParseError{error->kind, cmdline::error_text({program, {&root, 1}}, error->message)};
+    result = ParseError{error->kind,
+                        cmdline::error_text({program, {&root, 1}}, error->message, layout)};
   }
   return result;
 }
 
-Result<Cli> parse_cli(std::initializer_list<std::string_view> argv) {
-  return parse_cli(std::span<const std::string_view>(argv.begin(), argv.size()));
+Result<Cli> parse_cli(std::initializer_list<std::string_view> argv, cmdline::TextLayout layout) {
+  return parse_cli(std::span<const std::string_view>(argv.begin(), argv.size()), layout);
 }
 
 }  // namespace kav::cli

@@ -6,14 +6,17 @@
 #include <string_view>
 
 #include "cli/cmdline/error.hpp"
+#include "cli/cmdline/layout.hpp"
 #include "cli/model.hpp"
 
 namespace kav::cli {
 
 // Element 0 is the program name; its last path component names the program in usage and
 // error texts. A rejected line, a binding error, and a request for help or version text all
-// come back as a ParseError.
-[[nodiscard]] Result<Cli> parse_cli(std::span<const std::string_view> argv);
-[[nodiscard]] Result<Cli> parse_cli(std::initializer_list<std::string_view> argv);
+// come back as a ParseError, whose text is laid out for `layout`.
+[[nodiscard]] Result<Cli> parse_cli(std::span<const std::string_view> argv,
+                                    cmdline::TextLayout layout = {});
+[[nodiscard]] Result<Cli> parse_cli(std::initializer_list<std::string_view> argv,
+                                    cmdline::TextLayout layout = {});
 
 }  // namespace kav::cli

@@ -1,6 +1,7 @@
 #include "cli/cmdline/help.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "cli/cmdline/text.hpp"
@@ -19,35 +20,138 @@ constexpr ArgSpec help_command_args[] = {{
     .trailing = true,
 }};
 
+// Below this width a name and its text do not fit side by side: each text goes under its name.
+constexpr std::size_t two_column_width = 60;
+// Where texts start when they go under their names.
+constexpr std::size_t stacked_text_indent = 10;
+// Where the rest of a usage, a message or a tip goes on when it wraps: under the text after the
+// label ("Usage: ", "error: ", "  tip: ").
+constexpr std::size_t label_indent = 7;
+
+// On a narrow screen, indentation yields so that at least three quarters of a line hold words.
+std::size_t fitting(std::size_t indent, std::size_t width) noexcept {
+  return std::min(indent, width / 4);
+}
+
+// One line of a listing: a name (with an option's short form before it and its value name after
+// it), and the text that describes it.
 struct Entry {
-  std::string left;
-  std::string right;
+  std::size_t indent =
+      0;  // four columns for an option without a short form, to align the long ones
+  char short_name = '\0';
+  std::string name{};
+  std::string value_name{};  // "<TIMEOUT>"
+  std::string text{};
+
+  [[nodiscard]] std::size_t width() const noexcept {
+    std::size_t width = indent + display_width(name);
+    if (short_name != '\0') {
+      width += name.empty() ? 2 : 4;  // "-m" or "-m, "
+    }
+    if (!value_name.empty()) {
+      width += 1 + display_width(value_name);
+    }
+    return width;
+  }
 };
 
-void append_section(std::string& out,
-                    std::string_view title,
-                    const std::vector<Entry>& entries,
-                    std::size_t width) {
-  if (entries.empty()) {
-    return;
+struct Section {
+  std::string_view heading{};
+  std::vector<Entry> entries{};
+};
+
+// Where the names and the texts of a help's listings go.
+struct Columns {
+  bool stacked = false;   // each text under its name
+  std::size_t names = 0;  // the widest name that shares its line with its text
+  std::size_t text = 0;   // the column where texts start
+};
+
+Columns columns_for(std::initializer_list<const Section*> sections, std::size_t width) {
+  if (width < two_column_width) {
+    return {.stacked = true, .text = fitting(stacked_text_indent, width)};
   }
-  out += "\n\n";
-  out += title;
-  out += ':';
-  for (const Entry& entry : entries) {
-    out += "\n  ";
-    out += entry.left;
-    if (!entry.right.empty()) {
-      out.append(width - entry.left.size() + 2, ' ');
-      out += entry.right;
+  // A name too wide for this leaves its line to itself, so that texts keep half of the width.
+  const std::size_t widest_beside = width / 2 - 4;
+  std::size_t names = 0;
+  for (const Section* section : sections) {
+    for (const Entry& entry : section->entries) {
+      if (const std::size_t entry_width = entry.width(); entry_width <= widest_beside) {
+        names = std::max(names, entry_width);
+      }
     }
+  }
+  return {.names = names, .text = 2 + names + 2};
+}
+
+void write_name(TextFlow& flow, const Entry& entry) {
+  if (entry.short_name != '\0') {
+    flow.piece(std::string{'-', entry.short_name}, Tone::name);
+    if (!entry.name.empty()) {
+      flow.piece(",");
+      flow.space();
+    }
+  }
+  if (!entry.name.empty()) {
+    flow.piece(entry.name, Tone::name);
+  }
+  if (!entry.value_name.empty()) {
+    flow.space();
+    flow.piece(entry.value_name);
   }
 }
 
-// The help text of an argument, followed by its default.
+void write_entry(TextFlow& flow, const Entry& entry, const Columns& columns) {
+  const std::size_t indent = 2 + entry.indent;
+  if (columns.stacked) {
+    flow.new_line(fitting(indent, flow.width()), fitting(indent, flow.width()));
+    write_name(flow, entry);
+    if (!entry.text.empty()) {
+      flow.new_line(columns.text, columns.text);
+    }
+  } else if (entry.width() <= columns.names) {
+    flow.new_line(indent, columns.text);
+    write_name(flow, entry);
+    flow.pad_to(columns.text);
+  } else {
+    flow.new_line(indent, indent);
+    write_name(flow, entry);
+    if (!entry.text.empty()) {
+      flow.new_line(columns.text, columns.text);
+    }
+  }
+  flow.words(entry.text);
+}
+
+void write_section(TextFlow& flow, const Section& section, const Columns& columns) {
+  if (section.entries.empty()) {
+    return;
+  }
+  flow.blank_line();
+  flow.new_line(0, 0);
+  flow.piece(section.heading, Tone::heading);
+  for (const Entry& entry : section.entries) {
+    write_entry(flow, entry, columns);
+  }
+}
+
+// Whether an argument's help already names its default, as in "(default: 500)".
+bool states_default(std::string_view help, std::string_view value) {
+  constexpr std::string_view opening = "(default: ";
+  for (std::size_t at = help.find(opening); at != std::string_view::npos;
+       at = help.find(opening, at + 1)) {
+    const std::string_view rest = help.substr(at + opening.size());
+    if (rest.starts_with(value) && rest.substr(value.size()).starts_with(')')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The help text of an argument, followed by its default unless the help gives it already.
 std::string described(const ArgSpec& arg) {
   std::string text(arg.help);
-  if (arg.default_value) {
+  if (arg.default_value && !states_default(arg.help, *arg.default_value)) {
     if (!text.empty()) {
       text += ' ';
     }
@@ -73,58 +177,103 @@ std::string about_with_aliases(const CommandSpec& command) {
   return text;
 }
 
-std::vector<Entry> command_entries(const CommandSpec& command) {
-  std::vector<Entry> entries;
+Section command_section(const CommandSpec& command) {
+  Section section{.heading = "Commands:"};
   if (command.children.empty()) {
-    return entries;
+    return section;
   }
   for (const CommandSpec* child : command.children) {
     if (!child->hidden) {
-      entries.push_back({std::string(child->name), about_with_aliases(*child)});
+      section.entries.push_back(
+          {.name = std::string(child->name), .text = about_with_aliases(*child)});
     }
   }
-  entries.push_back({std::string(help_command_name), std::string(help_command.about)});
-  return entries;
+  section.entries.push_back(
+      {.name = std::string(help_command_name), .text = std::string(help_command.about)});
+  return section;
 }
 
-std::vector<Entry> positional_entries(const CommandSpec& command) {
-  std::vector<Entry> entries;
+Section positional_section(const CommandSpec& command) {
+  Section section{.heading = "Arguments:"};
   for (const ArgSpec& arg : command.args) {
     if (arg.positional) {
-      entries.push_back({display_name(arg), described(arg)});
+      section.entries.push_back({.name = display_name(arg), .text = described(arg)});
     }
   }
-  return entries;
+  return section;
 }
 
-std::string option_left(const ArgSpec& arg) {
-  std::string left = arg.short_name != '\0' ? std::string{'-', arg.short_name, ',', ' '} : "    ";
-  left += display_name(arg);
-  return left;
+Entry option_entry(const ArgSpec& arg) {
+  Entry entry{.indent = arg.short_name == '\0' ? 4U : 0U,
+              .short_name = arg.short_name,
+              .text = described(arg)};
+  if (!arg.long_name.empty()) {
+    entry.name.append("--").append(arg.long_name);
+  }
+  if (!arg.is_switch()) {
+    entry.value_name.append("<").append(arg.value_name).append(">");
+  }
+  return entry;
 }
 
-std::vector<Entry> option_entries(const CommandSpec& command) {
-  std::vector<Entry> entries;
+Section option_section(const CommandSpec& command) {
+  Section section{.heading = "Options:"};
   for (const ArgSpec& arg : command.args) {
     if (!arg.positional) {
-      entries.push_back({option_left(arg), described(arg)});
+      section.entries.push_back(option_entry(arg));
     }
   }
-  entries.push_back({"-h, --help", "Print help"});
+  section.entries.push_back({.short_name = 'h', .name = "--help", .text = "Print help"});
   if (!command.version.empty()) {
-    entries.push_back({"-V, --version", "Print version"});
+    section.entries.push_back({.short_name = 'V', .name = "--version", .text = "Print version"});
   }
-  return entries;
+  return section;
 }
 
-std::size_t left_width(std::initializer_list<const std::vector<Entry>*> sections) {
-  std::size_t width = 0;
-  for (const auto* entries : sections) {
-    for (const Entry& entry : *entries) {
-      width = std::max(width, entry.left.size());
+void write_usage(TextFlow& flow, const CommandPath& path) {
+  flow.piece(path.program, Tone::name);
+  for (const CommandSpec* command : path.commands.subspan(1)) {
+    flow.space();
+    flow.piece(command->name, Tone::name);
+  }
+  const CommandSpec& command = path.back();
+  if (command.has_options()) {
+    flow.space();
+    flow.piece("[OPTIONS]");
+  }
+  for (const ArgSpec& arg : command.args) {
+    if (arg.positional) {
+      flow.space();
+      flow.piece(display_name(arg));
     }
   }
-  return width;
+  if (!command.children.empty()) {
+    flow.space();
+    flow.piece(command.child_required ? "<COMMAND>" : "[COMMAND]");
+  }
+}
+
+void write_usage_line(TextFlow& flow, const CommandPath& path) {
+  flow.new_line(0, fitting(label_indent, flow.width()));
+  flow.piece("Usage:", Tone::heading);
+  flow.space();
+  write_usage(flow, path);
+}
+
+// A word of the line, escaped as everywhere, and with its single quotes escaped too, since it is
+// shown between single quotes.
+void append_escaped_for_quotes(std::string& out, std::string_view word) {
+  write_escaped(
+      [&out](std::string_view piece) {
+        for (std::size_t quote = piece.find('\''); quote != std::string_view::npos;
+             quote = piece.find('\'')) {
+          out.append(piece.substr(0, quote));
+          out += "\\'";
+          piece.remove_prefix(quote + 1);
+        }
+        out.append(piece);
+      },
+      word);
 }
 
 }  // namespace
@@ -161,44 +310,31 @@ std::string display_name(const ArgSpec& arg) {
   return text;
 }
 
-std::string usage_text(const CommandPath& path) {
-  std::string text(path.program);
-  for (const CommandSpec* command : path.commands.subspan(1)) {
-    text += ' ';
-    text += command->name;
-  }
-  const CommandSpec& command = path.back();
-  if (command.has_options()) {
-    text += " [OPTIONS]";
-  }
-  for (const ArgSpec& arg : command.args) {
-    if (arg.positional) {
-      text += ' ';
-      text += display_name(arg);
-    }
-  }
-  if (!command.children.empty()) {
-    text += command.child_required ? " <COMMAND>" : " [COMMAND]";
-  }
+std::string usage_text(const CommandPath& path, TextLayout layout) {
+  std::string text;
+  TextFlow flow(text, layout);
+  flow.new_line(0, fitting(label_indent, layout.width));
+  write_usage(flow, path);
   return text;
 }
 
-std::string help_text(const CommandPath& path) {
+std::string help_text(const CommandPath& path, TextLayout layout) {
   const CommandSpec& command = path.back();
   std::string text;
+  TextFlow flow(text, layout);
   if (!command.about.empty()) {
-    text += command.about;
-    text += "\n\n";
+    flow.new_line(0, 0);
+    flow.words(command.about);
+    flow.blank_line();
   }
-  text += "Usage: ";
-  text += usage_text(path);
-  const auto commands = command_entries(command);
-  const auto positionals = positional_entries(command);
-  const auto options = option_entries(command);
-  const std::size_t width = left_width({&commands, &positionals, &options});
-  append_section(text, "Commands", commands, width);
-  append_section(text, "Arguments", positionals, width);
-  append_section(text, "Options", options, width);
+  write_usage_line(flow, path);
+  const Section commands = command_section(command);
+  const Section positionals = positional_section(command);
+  const Section options = option_section(command);
+  const Columns columns = columns_for({&commands, &positionals, &options}, layout.width);
+  for (const Section* section : {&commands, &positionals, &options}) {
+    write_section(flow, *section, columns);
+  }
   return text;
 }
 
@@ -209,19 +345,74 @@ std::string version_text(const CommandPath& path) {
   return text;
 }
 
-std::string error_text(const CommandPath& path, std::string_view what) {
-  std::string text = "error: ";
-  text += what;
-  text += "\n\nUsage: ";
-  text += usage_text(path);
-  text += "\n\nFor more information, try '--help'.";
-  return text;
+ErrorText::ErrorText(const CommandPath& path, TextLayout layout, Breaking breaking)
+    : path_(path), flow_(text_, layout, breaking) {
+  text_.reserve(160);  // most errors fit, so that the text is allocated once
+  flow_.new_line(0, fitting(label_indent, layout.width));
+  flow_.piece("error:", Tone::error);
+  flow_.space();
 }
 
-void append_quoted(std::string& out, std::string_view word) {
-  out += '\'';
-  append_escaped(out, word);
-  out += '\'';
+ErrorText& ErrorText::say(std::string_view text) {
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+    flow_.words(text.substr(0, end));
+    text.remove_prefix(end + 1);
+    const std::size_t indent = std::min(text.find_first_not_of(' '), text.size());
+    flow_.new_line(indent, indent);
+    text.remove_prefix(indent);
+  }
+  flow_.words(text);
+  return *this;
+}
+
+ErrorText& ErrorText::echo(std::string_view word, std::string_view ours) {
+  if (ours.empty() &&
+      std::ranges::all_of(word, [](char c) { return is_plain_ascii(c) && c != '\''; })) {
+    flow_.quoted(word, Tone::echoed);
+    return *this;
+  }
+  std::string shown(ours);
+  append_escaped_for_quotes(shown, word);
+  flow_.quoted(shown, Tone::echoed);
+  return *this;
+}
+
+ErrorText& ErrorText::quote(std::string_view name, std::string_view prefix) {
+  if (prefix.empty()) {
+    flow_.quoted(name, Tone::name);
+  } else {
+    std::string whole(prefix);
+    whole += name;
+    flow_.quoted(whole, Tone::name);
+  }
+  return *this;
+}
+
+ErrorText& ErrorText::tip(std::string_view text) {
+  flow_.blank_line();
+  flow_.new_line(2, fitting(label_indent, flow_.width()));
+  flow_.piece("tip:", Tone::tip);
+  flow_.space();
+  flow_.words(text);
+  return *this;
+}
+
+std::optional<std::string> ErrorText::finish() && {
+  flow_.blank_line();
+  write_usage_line(flow_, path_);
+  flow_.blank_line();
+  flow_.new_line(0, 0);
+  flow_.words("For more information, try ");
+  quote("--help");
+  flow_.piece(".");
+  if (!flow_.fits()) {
+    return std::nullopt;
+  }
+  return std::move(text_);
+}
+
+std::string error_text(const CommandPath& path, std::string_view what, TextLayout layout) {
+  return compose_error(path, layout, [what](ErrorText& text) { text.say(what); });
 }
 
 }  // namespace kav::cmdline

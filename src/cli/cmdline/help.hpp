@@ -1,11 +1,14 @@
-// The texts the parser shows: help, usage, version, and the frame of every error.
+// The texts the parser shows: help, usage, version, and the frame of every error, laid out for a
+// width and styled for a terminal when the TextLayout says so.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "cli/cmdline/layout.hpp"
 #include "cli/cmdline/spec.hpp"
 
 namespace kav::cmdline {
@@ -26,15 +29,62 @@ extern const CommandSpec help_command;
 // "--timeout <TIMEOUT>", "--deferred", "<ID>", "[MESSAGE]...": an argument as usage shows it.
 [[nodiscard]] std::string display_name(const ArgSpec& arg);
 
-[[nodiscard]] std::string usage_text(const CommandPath& path);
-[[nodiscard]] std::string help_text(const CommandPath& path);
+[[nodiscard]] std::string usage_text(const CommandPath& path, TextLayout layout = {});
+[[nodiscard]] std::string help_text(const CommandPath& path, TextLayout layout = {});
 [[nodiscard]] std::string version_text(const CommandPath& path);
 
-// "error: <what>", then the usage of the command and a pointer to its help.
-[[nodiscard]] std::string error_text(const CommandPath& path, std::string_view what);
+// An error message as it is written: "error: " and the message, then any tips, then the usage of
+// the command and a pointer to its help. Words of the line are quoted back escaped, so that no
+// byte of them can act on a terminal, hide itself or close the quotes early.
+class ErrorText {
+ public:
+  ErrorText(const CommandPath& path, TextLayout layout, Breaking breaking);
+  ErrorText(const ErrorText&) = delete;
+  ErrorText& operator=(const ErrorText&) = delete;
+  ErrorText(ErrorText&&) = delete;
+  ErrorText& operator=(ErrorText&&) = delete;
+  ~ErrorText() = default;
 
-// Appends a word of the line in single quotes, escaped so that no byte of it can act on a
-// terminal or hide itself.
-void append_quoted(std::string& out, std::string_view word);
+  // Words of the message; after a line feed, a line indented as the text that follows it.
+  ErrorText& say(std::string_view text);
+  // A word of the line in single quotes, after `ours` (say "-- ") inside the quotes.
+  ErrorText& echo(std::string_view word, std::string_view ours = {});
+  // A name of the grammar in single quotes, after `prefix` (say "--").
+  ErrorText& quote(std::string_view name, std::string_view prefix = {});
+  // Starts a tip, a paragraph of its own under the message.
+  ErrorText& tip(std::string_view text);
+
+  // The whole text; nothing when it was written without breaking lines and a line is too wide.
+  [[nodiscard]] std::optional<std::string> finish() &&;
+
+ private:
+  CommandPath path_;
+  std::string text_;
+  TextFlow flow_;
+};
+
+// The text of an error, which `compose(ErrorText&)` writes. Lines are first written as they come,
+// which is all that most errors need; only when one is too wide is the text written again, with
+// lines broken to fit.
+template <class Compose>
+[[nodiscard]] std::string compose_error(const CommandPath& path,
+                                        TextLayout layout,
+                                        const Compose& compose) {
+  {
+    ErrorText text(path, layout, Breaking::none);
+    compose(text);
+    if (std::optional<std::string> done = std::move(text).finish()) {
+      return std::move(*done);
+    }
+  }
+  ErrorText text(path, layout, Breaking::at_width);
+  compose(text);
+  return *std::move(text).finish();
+}
+
+// The whole text of an error whose message is `what`.
+[[nodiscard]] std::string error_text(const CommandPath& path,
+                                     std::string_view what,
+                                     TextLayout layout = {});
 
 }  // namespace kav::cmdline

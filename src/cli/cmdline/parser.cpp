@@ -1,6 +1,8 @@
 #include "cli/cmdline/parser.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,8 +52,11 @@ struct OptionWord {
 
 class Parser {
  public:
-  Parser(ParseMatches into, std::span<const std::string_view> words, std::string_view program)
-      : words_(words), program_(program), matches_(into) {}
+  Parser(ParseMatches into,
+         std::span<const std::string_view> words,
+         std::string_view program,
+         TextLayout layout)
+      : words_(words), program_(program), matches_(into), layout_(layout) {}
 
   Result<ParseMatches> run() {
     for (next_ = 0; next_ < words_.size();) {
@@ -60,7 +65,7 @@ class Parser {
       }
     }
     if (!given_ && command().help_when_empty) {
-      return ParseError{ErrorKind::display_help_on_empty, help_text(path())};
+      return ParseError{ErrorKind::display_help_on_empty, help_text(path(), layout_)};
     }
     if (std::optional<ParseError> error = finish_command(); error) {
       return std::move(*error);
@@ -117,7 +122,7 @@ class Parser {
       if (option.value) {
         return misused_switch(option, "help", 'h');
       }
-      return ParseError{ErrorKind::display_help, help_text(path())};
+      return ParseError{ErrorKind::display_help, help_text(path(), layout_)};
     }
     if (!command().version.empty() && option.is("version", 'V')) {
       if (option.value) {
@@ -235,7 +240,7 @@ class Parser {
       }
       target.push_back(child);
     }
-    return ParseError{ErrorKind::display_help, help_text({program_, target})};
+    return ParseError{ErrorKind::display_help, help_text({program_, target}, layout_)};
   }
 
   // A switch takes no value: "--switch=value" is refused as such, and "-xvalue" names no switch.
@@ -246,13 +251,17 @@ class Parser {
     if (option.value_attached) {
       return unknown_option(option.word);
     }
-    std::string what = "unexpected value ";
-    append_quoted(what, *option.value);
-    what += " for '";
-    what +=
-        option.short_name != '\0' ? std::string{'-', short_name} : "--" + std::string(long_name);
-    what += "' found; no more were expected";
-    return fail(ErrorKind::switch_with_value, what);
+    std::string name = "-";
+    if (option.short_name != '\0') {
+      name += short_name;
+    } else {
+      name.append("-").append(long_name);
+    }
+    return ParseError{ErrorKind::switch_with_value,
+                      compose_error(path(), layout_, [&](ErrorText& text) {
+                        text.say("unexpected value ").echo(*option.value).say(" for ").quote(name);
+                        text.say(" found; no more were expected");
+                      })};
   }
 
   [[nodiscard]] std::size_t find_option(const OptionWord& option) const noexcept {
@@ -286,110 +295,163 @@ class Parser {
 
   // --- Errors
 
-  [[nodiscard]] ParseError fail(ErrorKind kind, std::string_view what) const {
-    return ParseError{kind, error_text(path(), what)};
+  [[nodiscard, gnu::noinline]] ParseError fail(ErrorKind kind, std::string_view what) const {
+    return ParseError{kind, error_text(path(), what, layout_)};
   }
 
-  [[nodiscard]] static ParseError unrecognized_subcommand(const CommandPath& at,
-                                                          std::string_view word) {
-    std::string what = "unrecognized subcommand ";
-    append_quoted(what, word);
-    ClosestName closest(word);
+  [[nodiscard, gnu::noinline]] ParseError unrecognized_subcommand(const CommandPath& at,
+                                                                  std::string_view word) const {
+    const bool version = word == "version" && has_version(at);
+    Suggestions suggestions(version ? "" : word);
     for (const CommandSpec* child : at.back().children) {
-      if (!child->hidden) {
-        closest.offer(child->name);
-      }
+      offer_names(suggestions, *child);
     }
-    append_tip(what, "a similar subcommand exists", closest.best());
-    return ParseError{ErrorKind::unrecognized_subcommand, error_text(at, what)};
+    suggestions.offer(help_command_name);
+    return ParseError{ErrorKind::unrecognized_subcommand,
+                      compose_error(at, layout_, [&](ErrorText& text) {
+                        text.say("unrecognized subcommand ").echo(word);
+                        if (version) {
+                          tell_of_version(text, version_line(at));
+                        }
+                        suggest(text, "subcommand", "", suggestions.names());
+                      })};
   }
 
-  [[nodiscard]] ParseError unknown_option(std::string_view word) const {
-    std::string what = "unexpected argument ";
-    append_quoted(what, word);
-    what += " found";
-    if (word.starts_with("--")) {
-      std::string_view typed = word.substr(2);
-      typed = typed.substr(0, typed.find('='));
-      ClosestName closest(typed);
-      for (const ArgSpec& arg : command().args) {
-        if (!arg.long_name.empty()) {
-          closest.offer(arg.long_name);
-        }
-      }
-      closest.offer("help");
-      if (!command().version.empty()) {
-        closest.offer("version");
-      }
-      if (!closest.best().empty()) {
-        append_tip(what, "a similar argument exists", "--" + std::string(closest.best()));
-        return fail(ErrorKind::unknown_argument, what);
+  [[nodiscard, gnu::noinline]] ParseError unknown_option(std::string_view word) const {
+    const bool long_form = word.starts_with("--");
+    const std::string_view typed = long_form ? word.substr(2, word.find('=') - 2) : "";
+    const std::string version =
+        typed == "version" || word == "-V" ? version_line(path()) : std::string();
+    Suggestions suggestions(version.empty() ? typed : "");
+    for (const ArgSpec& arg : command().args) {
+      if (!arg.long_name.empty()) {
+        suggestions.offer(arg.long_name);
       }
     }
-    if (takes_positionals()) {
-      what += "\n\n  tip: to pass ";
-      append_quoted(what, word);
-      what += " as a value, use '-- ";
-      append_escaped(what, word);
-      what += '\'';
+    suggestions.offer("help");
+    if (!command().version.empty()) {
+      suggestions.offer("version");
     }
-    return fail(ErrorKind::unknown_argument, what);
+    const bool value_tip = version.empty() && suggestions.names().empty() && takes_positionals();
+    return ParseError{ErrorKind::unknown_argument,
+                      compose_error(path(), layout_, [&](ErrorText& text) {
+                        text.say("unexpected argument ").echo(word).say(" found");
+                        tell_of_version(text, version);
+                        suggest(text, "argument", "--", suggestions.names());
+                        if (value_tip) {
+                          text.tip("to pass ").echo(word).say(" as a value, use ");
+                          text.echo(word, "-- ");
+                        }
+                      })};
   }
 
-  [[nodiscard]] ParseError unexpected_word(std::string_view word) const {
-    std::string what = "unexpected argument ";
-    append_quoted(what, word);
-    what += " found";
-    return fail(ErrorKind::unexpected_argument, what);
+  [[nodiscard, gnu::noinline]] ParseError unexpected_word(std::string_view word) const {
+    return ParseError{ErrorKind::unexpected_argument,
+                      compose_error(path(), layout_, [&](ErrorText& text) {
+                        text.say("unexpected argument ").echo(word).say(" found");
+                      })};
   }
 
-  [[nodiscard]] ParseError invalid_value(const ArgSpec& arg,
-                                         std::string_view word,
-                                         std::string_view refusal) const {
-    std::string what = "invalid value ";
-    append_quoted(what, word);
-    what += " for '" + display_name(arg) + "': ";
-    what += refusal;
-    return fail(ErrorKind::invalid_value, what);
+  [[nodiscard, gnu::noinline]] ParseError invalid_value(const ArgSpec& arg,
+                                                        std::string_view word,
+                                                        std::string_view refusal) const {
+    const std::string name = display_name(arg);
+    return ParseError{ErrorKind::invalid_value,
+                      compose_error(path(), layout_, [&](ErrorText& text) {
+                        text.say("invalid value ").echo(word).say(" for ").quote(name);
+                        text.say(": ").say(refusal);
+                      })};
   }
 
   // The option before the current word wants a value. When the next word starts with a dash it is
   // an option of its own, so the tip shows how to give it as the value instead.
-  [[nodiscard]] ParseError missing_value(const ArgSpec& arg) const {
-    std::string what = "a value is required for '" + display_name(arg) + "' but none was supplied";
-    if (next_ < words_.size() && words_[next_] != "--") {
-      what += "\n\n  tip: to pass ";
-      append_quoted(what, words_[next_]);
-      what += " as the value, use '";
-      what += words_[next_ - 1].starts_with("--") ? std::string("--") + std::string(arg.long_name)
-                                                  : std::string{'-', arg.short_name};
-      what += '=';
-      append_escaped(what, words_[next_]);
-      what += '\'';
+  [[nodiscard, gnu::noinline]] ParseError missing_value(const ArgSpec& arg) const {
+    const std::string name = display_name(arg);
+    const bool value_tip = next_ < words_.size() && words_[next_] != "--";
+    std::string option = "-";
+    if (words_[next_ - 1].starts_with("--")) {
+      option.append("-").append(arg.long_name);
+    } else {
+      option += arg.short_name;
     }
-    return fail(ErrorKind::missing_value, what);
+    option += '=';
+    return ParseError{ErrorKind::missing_value,
+                      compose_error(path(), layout_, [&](ErrorText& text) {
+                        text.say("a value is required for ").quote(name);
+                        text.say(" but none was supplied");
+                        if (value_tip) {
+                          text.tip("to pass ").echo(words_[next_]).say(" as the value, use ");
+                          text.echo(words_[next_], option);
+                        }
+                      })};
   }
 
-  [[nodiscard]] ParseError repeated(const ArgSpec& arg) const {
-    return fail(ErrorKind::repeated_argument,
-                "the argument '" + display_name(arg) + "' cannot be used multiple times");
+  [[nodiscard, gnu::noinline]] ParseError repeated(const ArgSpec& arg) const {
+    const std::string name = display_name(arg);
+    return ParseError{ErrorKind::repeated_argument,
+                      compose_error(path(), layout_, [&](ErrorText& text) {
+                        text.say("the argument ").quote(name).say(" cannot be used multiple times");
+                      })};
   }
 
-  static void append_tip(std::string& what, std::string_view tip, std::string_view suggestion) {
-    if (suggestion.empty()) {
+  // The names a command is known by that help shows.
+  static void offer_names(Suggestions& suggestions, const CommandSpec& command) {
+    if (command.hidden) {
       return;
     }
-    what += "\n\n  tip: ";
-    what += tip;
-    what += ": '";
-    what += suggestion;
-    what += '\'';
+    suggestions.offer(command.name);
+    for (const AliasSpec& alias : command.aliases) {
+      if (alias.visible) {
+        suggestions.offer(alias.name);
+      }
+    }
+  }
+
+  static void suggest(ErrorText& text,
+                      std::string_view noun,
+                      std::string_view prefix,
+                      std::span<const std::string_view> names) {
+    if (names.size() == 1) {
+      text.tip("a similar ").say(noun).say(" exists: ").quote(names.front(), prefix);
+    } else if (names.size() > 1) {
+      text.tip("some similar ").say(noun).say("s exist: ");
+      for (std::size_t index = 0; index < names.size(); ++index) {
+        text.say(index == 0 ? "" : ", ").quote(names[index], prefix);
+      }
+    }
+  }
+
+  [[nodiscard]] static bool has_version(const CommandPath& at) noexcept {
+    return std::ranges::any_of(
+        at.commands, [](const CommandSpec* command) { return !command->version.empty(); });
+  }
+
+  // The version is asked of the command that has one, neither of a subcommand nor as a command:
+  // "kav --version", the line that shows it; empty when no command on the path has a version.
+  [[nodiscard]] static std::string version_line(const CommandPath& at) {
+    for (std::size_t count = at.commands.size(); count > 0; --count) {
+      if (!at.commands[count - 1]->version.empty()) {
+        std::string line(at.program);
+        for (const CommandSpec* command : at.commands.subspan(1, count - 1)) {
+          line.append(" ").append(command->name);
+        }
+        return line.append(" --version");
+      }
+    }
+    return {};
+  }
+
+  static void tell_of_version(ErrorText& text, std::string_view version_line) {
+    if (!version_line.empty()) {
+      text.tip("to print the version, use ").quote(version_line);
+    }
   }
 
   std::span<const std::string_view> words_;
   std::size_t next_ = 0;
   std::string_view program_;
   ParseMatches matches_;
+  TextLayout layout_;
   std::size_t next_positional_ = 0;
   bool options_ended_ = false;
   bool given_ = false;  // anything chosen at the innermost command, for help-when-empty
@@ -399,8 +461,9 @@ class Parser {
 
 Result<ParseMatches> parse(ParseMatches into,
                            std::span<const std::string_view> words,
-                           std::string_view program) {
-  return Parser(into, words, program).run();
+                           std::string_view program,
+                           TextLayout layout) {
+  return Parser(into, words, program, layout).run();
 }
 
 }  // namespace kav::cmdline

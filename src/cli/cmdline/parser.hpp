@@ -6,17 +6,20 @@
 #include <string_view>
 
 #include "cli/cmdline/error.hpp"
+#include "cli/cmdline/layout.hpp"
 #include "cli/cmdline/matches.hpp"
 #include "cli/cmdline/spec.hpp"
 
 namespace kav::cmdline {
 
 // Parses `words`, the words after the program name, into `into`, an empty result for the root;
-// `program` is the name that usage and help show for the root. Works in one pass over the words,
-// without recursion and without allocating unless it has an error text to write.
+// `program` is the name that usage and help show for the root, and `layout` how their texts are
+// laid out. Works in one pass over the words, without recursion and without allocating unless it
+// has an error text to write.
 [[nodiscard]] Result<ParseMatches> parse(ParseMatches into,
                                          std::span<const std::string_view> words,
-                                         std::string_view program);
+                                         std::string_view program,
+                                         TextLayout layout = {});
 
 // Whether the parser reads a word as an option rather than as a value: any word that begins with
 // a dash, but a lone "-", which by custom stands for standard input. Outside a trailing list, a

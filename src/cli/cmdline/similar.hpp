@@ -1,29 +1,84 @@
 // "Did you mean" support for mistyped command and option names.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace kav::cmdline {
 
-// Levenshtein distance, or `limit + 1` as soon as it is certainly above `limit`. Words longer
-// than a name can plausibly be are not compared at all, so the cost stays bounded whatever the
-// input holds.
+// Words longer than a name can plausibly be are not compared at all, so that the cost stays
+// bounded whatever the input holds.
+inline constexpr std::size_t longest_compared = 64;
+
+// Levenshtein distance, or `limit + 1` as soon as it is certainly above `limit`, and for a word
+// longer than longest_compared.
 [[nodiscard]] std::size_t edit_distance(std::string_view a,
                                         std::string_view b,
                                         std::size_t limit) noexcept;
 
-// Keeps the closest candidate offered so far within a small distance of `typed`.
-class ClosestName {
+// The names that a mistyped word may have meant, comparing letters without regard to their ASCII
+// case: the name that the word spells in another case; else every name that begins with the word;
+// else the closest name within an edit distance of 2, the first offered among equals. The caller
+// offers only names that it would show.
+class Suggestions {
  public:
-  explicit ClosestName(std::string_view typed) noexcept : typed_(typed) {}
-  void offer(std::string_view candidate) noexcept;
-  [[nodiscard]] std::string_view best() const noexcept { return best_; }
+  explicit Suggestions(std::string_view typed) noexcept;
+
+  void offer(std::string_view name) {
+    if (may_be_meant(name)) {
+      weigh(name);
+    }
+  }
+  [[nodiscard]] std::span<const std::string_view> names() const noexcept;
 
  private:
-  std::string_view typed_;
-  std::string_view best_;
-  std::size_t best_distance_ = 3;  // a suggestion needs a distance of 2 or less
+  static constexpr std::size_t farthest = 2;
+
+  [[nodiscard]] static constexpr char folded(char c) noexcept {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  [[nodiscard]] static constexpr std::uint64_t letter_bit(char c) noexcept {
+    return std::uint64_t{1} << (static_cast<unsigned char>(c) & 63U);
+  }
+  // Most names are told apart without a call: a name much shorter than the word is neither it
+  // nor near it, one much longer can only begin with it, and one with more letters that the word
+  // lacks than a suggestion may differ in is not near it either, since each such letter needs an
+  // edit of its own.
+  [[nodiscard]] bool may_be_meant(std::string_view name) const noexcept {
+    if (name.size() < shortest_) {
+      return false;
+    }
+    if (folded(name.front()) == folded_[0]) {
+      return true;
+    }
+    if (name.size() > longest_near_) {
+      return false;
+    }
+    std::size_t absent = 0;
+    for (const char c : name) {
+      if ((typed_letters_ & letter_bit(c)) == 0 && ++absent == closest_distance_) {
+        return false;
+      }
+    }
+    return true;
+  }
+  void weigh(std::string_view name);
+  [[nodiscard]] std::string_view typed() const noexcept { return {folded_.data(), typed_size_}; }
+  [[nodiscard]] bool too_far_apart(std::string_view name, std::size_t limit) const noexcept;
+
+  std::array<char, longest_compared> folded_{};
+  std::size_t typed_size_ = 0;
+  std::size_t shortest_ = static_cast<std::size_t>(-1);  // the shortest name worth a look
+  std::size_t longest_near_ = 0;  // the longest that may be near; 0 once names begin with the word
+  std::uint64_t typed_letters_ = 0;  // a bit per letter of the typed word in either case
+  std::string_view same_;
+  std::vector<std::string_view> extended_;  // names that begin with the typed word
+  std::string_view closest_;
+  std::size_t closest_distance_ = farthest + 1;
 };
 
 }  // namespace kav::cmdline

@@ -3,10 +3,12 @@
 // evaluation makes the build fail with the fault's name in the diagnostic.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "cli/cmdline/help.hpp"
 #include "cli/cmdline/spec.hpp"
+#include "cli/cmdline/text.hpp"
 
 namespace kav::cmdline {
 namespace grammar_fault {
@@ -27,6 +29,7 @@ void required_argument_with_a_default();
 void default_value_does_not_convert();
 void append_must_be_a_trailing_positional();
 void positional_after_one_that_may_be_absent();
+void text_not_printable_utf8();
 }  // namespace grammar_fault
 
 namespace detail {
@@ -41,6 +44,15 @@ constexpr bool is_letter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// Help lays texts out by their display width, which only printable text has: valid UTF-8 without
+// control characters (a line feed or a tab would break the layout, an escape would act on the
+// terminal).
+constexpr bool is_printable_text(std::string_view text) {
+  return is_valid_utf8(text) && std::ranges::none_of(text, [](char c) {
+           return static_cast<unsigned char>(c) < 0x20 || c == '\x7f';
+         });
+}
+
 constexpr void check_argument(const ArgSpec& arg) {
   using namespace grammar_fault;
   require((arg.kind == nullptr) == arg.is_switch() &&
@@ -51,6 +63,7 @@ constexpr void check_argument(const ArgSpec& arg) {
   require(!(arg.required && arg.default_value), required_argument_with_a_default);
   require(!arg.default_value || arg.kind->refusal(*arg.default_value).empty(),
           default_value_does_not_convert);
+  require(is_printable_text(arg.help), text_not_printable_utf8);
   require((arg.action == Action::append) == (arg.positional && arg.trailing),
           append_must_be_a_trailing_positional);
   if (arg.positional) {
@@ -116,6 +129,7 @@ constexpr void check_children(const CommandSpec& command) {
 }
 
 constexpr void check_command(const CommandSpec& command) {
+  require(is_printable_text(command.about), grammar_fault::text_not_printable_utf8);
   check_arguments(command);
   check_children(command);
   for (const CommandSpec* child : command.children) {

@@ -1,0 +1,31 @@
+// Prints every about and help text that the grammar declares, one a line, after the command and
+// argument they belong to, hidden commands included: the golden file of this listing pins the
+// declared texts byte for byte.
+#include <iostream>
+#include <string>
+
+#include "cli/cmdline/help.hpp"
+#include "cli/grammar.hpp"
+
+namespace {
+
+void list(const kav::cmdline::CommandSpec& command, const std::string& path) {
+  if (!command.about.empty()) {
+    std::cout << path << ": " << command.about << '\n';
+  }
+  for (const kav::cmdline::ArgSpec& arg : command.args) {
+    if (!arg.help.empty()) {
+      std::cout << path << ' ' << kav::cmdline::display_name(arg) << ": " << arg.help << '\n';
+    }
+  }
+  for (const kav::cmdline::CommandSpec* child : command.children) {
+    list(*child, path + ' ' + std::string(child->name));
+  }
+}
+
+}  // namespace
+
+int main() {
+  list(kav::cli::grammar(), std::string(kav::cli::grammar().name));
+  return 0;
+}
