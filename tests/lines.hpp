@@ -15,8 +15,7 @@ namespace kav::test {
 // The words after the program name "kav".
 using Words = std::vector<std::string_view>;
 
-inline cmdline::Result<cli::Cli> parse_words(const Words& words,
-                                             cmdline::TextLayout layout = {}) {
+inline cmdline::Result<cli::Cli> parse_words(const Words& words, cmdline::TextLayout layout = {}) {
   std::vector<std::string_view> argv{"kav"};
   argv.insert(argv.end(), words.begin(), words.end());
   return cli::parse_cli(argv, layout);

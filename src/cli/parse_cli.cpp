@@ -52,8 +52,8 @@ Result<Cli> parse_cli(std::span<const std::string_view> argv, cmdline::TextLayou
     result = std::move(matches).error();
   } else if (std::optional<ParseError> error = bind_cli(*result, *matches)) {
     const cmdline::CommandSpec* const root = &grammar();
-    result = ParseError{error->kind,
-                        cmdline::error_text({program, {&root, 1}}, error->message, layout)};
+    result =
+        ParseError{error->kind, cmdline::error_text({program, {&root, 1}}, error->message, layout)};
   }
   return result;
 }

@@ -244,7 +244,7 @@ void write_usage(TextFlow& flow, const CommandPath& path) {
   for (const ArgSpec& arg : command.args) {
     if (arg.positional) {
       flow.space();
-      flow.piece(display_name(arg));
+      flow.piece_by([&arg](std::string& out) { append_display_name(out, arg); });
     }
   }
   if (!command.children.empty()) {
@@ -286,28 +286,33 @@ const CommandSpec help_command{
 
 std::string display_name(const ArgSpec& arg) {
   std::string text;
+  append_display_name(text, arg);
+  return text;
+}
+
+void append_display_name(std::string& out, const ArgSpec& arg) {
   if (arg.positional) {
     const bool optional = !arg.required;
-    text += optional ? '[' : '<';
-    text += arg.value_name;
-    text += optional ? ']' : '>';
+    out += optional ? '[' : '<';
+    out += arg.value_name;
+    out += optional ? ']' : '>';
     if (arg.action == Action::append) {
-      text += "...";
+      out += "...";
     }
-    return text;
+    return;
   }
   if (arg.long_name.empty()) {
-    text = {'-', arg.short_name};
+    out += '-';
+    out += arg.short_name;
   } else {
-    text = "--";
-    text += arg.long_name;
+    out += "--";
+    out += arg.long_name;
   }
   if (!arg.is_switch()) {
-    text += " <";
-    text += arg.value_name;
-    text += '>';
+    out += " <";
+    out += arg.value_name;
+    out += '>';
   }
-  return text;
 }
 
 std::string usage_text(const CommandPath& path, TextLayout layout) {
@@ -347,7 +352,7 @@ std::string version_text(const CommandPath& path) {
 
 ErrorText::ErrorText(const CommandPath& path, TextLayout layout, Breaking breaking)
     : path_(path), flow_(text_, layout, breaking) {
-  text_.reserve(160);  // most errors fit, so that the text is allocated once
+  text_.reserve(256);  // most errors fit, so that the text is allocated once
   flow_.new_line(0, fitting(label_indent, layout.width));
   flow_.piece("error:", Tone::error);
   flow_.space();
@@ -371,20 +376,31 @@ ErrorText& ErrorText::echo(std::string_view word, std::string_view ours) {
     flow_.quoted(word, Tone::echoed);
     return *this;
   }
-  std::string shown(ours);
-  append_escaped_for_quotes(shown, word);
-  flow_.quoted(shown, Tone::echoed);
+  flow_.quoted_by(
+      [&](std::string& out) {
+        out += ours;
+        append_escaped_for_quotes(out, word);
+      },
+      Tone::echoed);
   return *this;
 }
 
 ErrorText& ErrorText::quote(std::string_view name, std::string_view prefix) {
   if (prefix.empty()) {
     flow_.quoted(name, Tone::name);
-  } else {
-    std::string whole(prefix);
-    whole += name;
-    flow_.quoted(whole, Tone::name);
+    return *this;
   }
+  flow_.quoted_by(
+      [&](std::string& out) {
+        out += prefix;
+        out += name;
+      },
+      Tone::name);
+  return *this;
+}
+
+ErrorText& ErrorText::quote(const ArgSpec& arg) {
+  flow_.quoted_by([&arg](std::string& out) { append_display_name(out, arg); }, Tone::name);
   return *this;
 }
 

@@ -28,6 +28,7 @@ extern const CommandSpec help_command;
 
 // "--timeout <TIMEOUT>", "--deferred", "<ID>", "[MESSAGE]...": an argument as usage shows it.
 [[nodiscard]] std::string display_name(const ArgSpec& arg);
+void append_display_name(std::string& out, const ArgSpec& arg);
 
 [[nodiscard]] std::string usage_text(const CommandPath& path, TextLayout layout = {});
 [[nodiscard]] std::string help_text(const CommandPath& path, TextLayout layout = {});
@@ -51,6 +52,8 @@ class ErrorText {
   ErrorText& echo(std::string_view word, std::string_view ours = {});
   // A name of the grammar in single quotes, after `prefix` (say "--").
   ErrorText& quote(std::string_view name, std::string_view prefix = {});
+  // An argument in single quotes, as usage shows it.
+  ErrorText& quote(const ArgSpec& arg);
   // Starts a tip, a paragraph of its own under the message.
   ErrorText& tip(std::string_view text);
 

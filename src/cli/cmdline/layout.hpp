@@ -84,6 +84,16 @@ class TextFlow {
       fill(text, tone, "'");
     }
   }
+  // A piece, or one in single quotes, made by `write(std::string&)`, which appends it. Written in
+  // place when it needs no measuring and no style, so that most pieces cost no string of their own.
+  template <class Write>
+  void piece_by(const Write& write, Tone tone = Tone::plain) {
+    written_by(write, tone, "");
+  }
+  template <class Write>
+  void quoted_by(const Write& write, Tone tone) {
+    written_by(write, tone, "'");
+  }
   // Spaces before the next piece, which may start a new line there instead.
   void space(std::size_t count = 1) {
     if (breaking_ == Breaking::at_width) {
@@ -129,6 +139,18 @@ class TextFlow {
     out_.append(pending_spaces_, ' ');
     column_ += pending_spaces_;
     pending_spaces_ = 0;
+  }
+  template <class Write>
+  void written_by(const Write& write, Tone tone, std::string_view quote) {
+    if (as_it_comes(tone)) {
+      out_ += quote;
+      write(out_);
+      out_ += quote;
+    } else {
+      std::string text;
+      write(text);
+      fill(text, tone, quote);
+    }
   }
   void fill_words(std::string_view text, Tone tone);
   void fill(std::string_view text, Tone tone, std::string_view quote);

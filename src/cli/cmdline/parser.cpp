@@ -355,10 +355,9 @@ class Parser {
   [[nodiscard, gnu::noinline]] ParseError invalid_value(const ArgSpec& arg,
                                                         std::string_view word,
                                                         std::string_view refusal) const {
-    const std::string name = display_name(arg);
     return ParseError{ErrorKind::invalid_value,
                       compose_error(path(), layout_, [&](ErrorText& text) {
-                        text.say("invalid value ").echo(word).say(" for ").quote(name);
+                        text.say("invalid value ").echo(word).say(" for ").quote(arg);
                         text.say(": ").say(refusal);
                       })};
   }
@@ -366,7 +365,6 @@ class Parser {
   // The option before the current word wants a value. When the next word starts with a dash it is
   // an option of its own, so the tip shows how to give it as the value instead.
   [[nodiscard, gnu::noinline]] ParseError missing_value(const ArgSpec& arg) const {
-    const std::string name = display_name(arg);
     const bool value_tip = next_ < words_.size() && words_[next_] != "--";
     std::string option = "-";
     if (words_[next_ - 1].starts_with("--")) {
@@ -377,7 +375,7 @@ class Parser {
     option += '=';
     return ParseError{ErrorKind::missing_value,
                       compose_error(path(), layout_, [&](ErrorText& text) {
-                        text.say("a value is required for ").quote(name);
+                        text.say("a value is required for ").quote(arg);
                         text.say(" but none was supplied");
                         if (value_tip) {
                           text.tip("to pass ").echo(words_[next_]).say(" as the value, use ");
@@ -387,10 +385,9 @@ class Parser {
   }
 
   [[nodiscard, gnu::noinline]] ParseError repeated(const ArgSpec& arg) const {
-    const std::string name = display_name(arg);
     return ParseError{ErrorKind::repeated_argument,
                       compose_error(path(), layout_, [&](ErrorText& text) {
-                        text.say("the argument ").quote(name).say(" cannot be used multiple times");
+                        text.say("the argument ").quote(arg).say(" cannot be used multiple times");
                       })};
   }
 
