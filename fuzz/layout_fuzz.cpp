@@ -245,6 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     .required = true});
   }
   std::vector<const CommandSpec*> child_list;
+  child_list.reserve(children.size());
   for (const CommandSpec& child : children) {
     child_list.push_back(&child);
   }

@@ -121,14 +121,17 @@ void write_layout_seeds(const std::filesystem::path& dir) {
   const kav::cmdline::CommandSpec& fork = command_spec<live::Fork>;
   const kav::cmdline::CommandSpec& pick = command_spec<live::PickSpec>;
   const kav::cmdline::CommandSpec& alarm = command_spec<kav::cli::NewAlarm>;
-  const kav::cmdline::CommandSpec& poll = command_spec<kav::cli::Poll>;
-  const auto option = [&](std::size_t index) {
-    const kav::cmdline::ArgSpec& arg = poll.args[index];
-    return std::array{arg.long_name, arg.value_name, arg.help};
+  const auto option = [](std::string_view long_name) {
+    for (const kav::cmdline::ArgSpec& arg : command_spec<kav::cli::Poll>.args) {
+      if (arg.long_name == long_name) {
+        return std::array{arg.long_name, arg.value_name, arg.help};
+      }
+    }
+    return std::array<std::string_view, 3>{};
   };
-  const auto timeout = option(5);
-  const auto session = option(6);
-  const auto pulse = option(7);
+  const auto timeout = option("timeout");
+  const auto session = option("session-id");
+  const auto pulse = option("pulse-interval");
   int seed = 0;
   for (const std::size_t width : {1U, 12U, 40U, 59U, 60U, 61U, 80U, 100U, 183U, 400U}) {
     write(dir / ("grammar-" + std::to_string(++seed)),
