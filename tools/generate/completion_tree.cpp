@@ -98,7 +98,9 @@ class TreeBuilder {
       add_routes(nodes_[index], *child, next);
     }
     const std::string help_path = path + ' ' + std::string(cmdline::help_command.name);
-    add_routes(nodes_[index], cmdline::help_command, add_help(command, help_path));
+    // Made before `nodes_[index]` is taken: making a node may move every node.
+    const std::size_t help = add_help(command, help_path);
+    add_routes(nodes_[index], cmdline::help_command, help);
     return index;
   }
 
@@ -116,7 +118,8 @@ class TreeBuilder {
                                    : add_help(*child, path + ' ' + std::string(child->name));
       add_routes(nodes_[index], *child, next);
     }
-    add_routes(nodes_[index], cmdline::help_command, end_node());
+    const std::size_t end = end_node();
+    add_routes(nodes_[index], cmdline::help_command, end);
     return index;
   }
 
