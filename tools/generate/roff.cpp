@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include <utf8proc.h>
+#include "cli/cmdline/text.hpp"
 
 namespace kav::generate {
 namespace {
@@ -49,18 +49,13 @@ std::string roff_escaped(std::string_view text) {
       text.remove_prefix(1);
       continue;
     }
-    utf8proc_int32_t code_point = 0;
-    const utf8proc_ssize_t length =
-        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                         static_cast<utf8proc_ssize_t>(text.size()),
-                         &code_point);
-    if (length <= 0) {  // not UTF-8: shown as the replacement character
-      out += "\\[uFFFD]";
-      text.remove_prefix(1);
-      continue;
+    const cmdline::Decoded decoded = cmdline::decode_first(text);
+    if (decoded.valid) {
+      append_code_point(out, static_cast<std::uint32_t>(decoded.code_point));
+    } else {
+      out += "\\[uFFFD]";  // not UTF-8: shown as the replacement character
     }
-    append_code_point(out, static_cast<std::uint32_t>(code_point));
-    text.remove_prefix(static_cast<std::size_t>(length));
+    text.remove_prefix(decoded.length);
   }
   return out;
 }

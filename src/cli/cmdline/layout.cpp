@@ -5,6 +5,8 @@
 
 #include <utf8proc.h>
 
+#include "cli/cmdline/text.hpp"
+
 namespace kav::cmdline {
 namespace {
 
@@ -56,18 +58,14 @@ std::size_t display_width(std::string_view text) noexcept {
       text.remove_prefix(1);
       continue;
     }
-    utf8proc_int32_t code_point = 0;
-    const utf8proc_ssize_t length =
-        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                         static_cast<utf8proc_ssize_t>(text.size()),
-                         &code_point);
-    if (length <= 0) {
+    const Decoded decoded = decode_first(text);
+    if (decoded.valid) {
+      width += static_cast<std::size_t>(
+          std::max(0, utf8proc_charwidth(static_cast<utf8proc_int32_t>(decoded.code_point))));
+    } else {
       ++width;
-      text.remove_prefix(1);
-      continue;
     }
-    width += static_cast<std::size_t>(std::max(0, utf8proc_charwidth(code_point)));
-    text.remove_prefix(static_cast<std::size_t>(length));
+    text.remove_prefix(decoded.length);
   }
   return width;
 }

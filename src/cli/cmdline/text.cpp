@@ -3,13 +3,6 @@
 #include <utf8proc.h>
 
 namespace kav::cmdline {
-namespace {
-
-struct Decoded {
-  char32_t code_point = 0;
-  std::size_t length = 1;
-  bool valid = false;
-};
 
 Decoded decode_first(std::string_view bytes) noexcept {
   utf8proc_int32_t code_point = 0;
@@ -22,6 +15,8 @@ Decoded decode_first(std::string_view bytes) noexcept {
   }
   return {static_cast<char32_t>(code_point), static_cast<std::size_t>(length), true};
 }
+
+namespace {
 
 EscapedChar with_escape(std::string_view text, std::size_t length) noexcept {
   EscapedChar out;

@@ -121,6 +121,15 @@ namespace detail {
   return true;
 }
 
+// The first character of a non-empty byte string; not valid, with a length of 1, when the string
+// starts with no valid UTF-8 sequence.
+struct Decoded {
+  char32_t code_point = 0;
+  std::size_t length = 1;
+  bool valid = false;
+};
+[[nodiscard]] Decoded decode_first(std::string_view bytes) noexcept;
+
 // True for characters that extend the one before them (grapheme-cluster-break Extend) and for
 // those that are not printable: general categories Cc, Cf, Cs, Co, Cn, Zl, Zp, and Zs apart from
 // the blank U+0020.
