@@ -21,7 +21,8 @@ namespace kav::cmdline {
 template <>
 struct ValueTraits<std::string> {
   static constexpr const ValueKind* kind = &text_kind;
-  static void read(std::string_view word, std::string& text) { text.assign(word); }
+  // The text is empty, so appending is assigning, without assign's checks for overlap.
+  static void read(std::string_view word, std::string& text) { text.append(word); }
   static void render(cli::TextSink sink, const std::string& text) {
     cli::render_quoted(sink, text);
   }

@@ -36,6 +36,16 @@ enum class ValueProblem : std::uint8_t { empty, not_decimal, negative, too_large
     return ValueProblem::not_decimal;
   }
   std::uint64_t value = 0;
+  // Nineteen digits cannot pass 2^64, so most words need one comparison, not one per digit.
+  if (word.size() <= std::numeric_limits<std::uint64_t>::digits10) {
+    for (const char c : word) {
+      value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (value > max) {
+      return ValueProblem::too_large;
+    }
+    return value;
+  }
   for (const char c : word) {
     const auto digit = static_cast<std::uint64_t>(c - '0');
     if (value > (max - digit) / 10) {
