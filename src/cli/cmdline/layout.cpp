@@ -1,7 +1,6 @@
 #include "cli/cmdline/layout.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include <utf8proc.h>
 
@@ -22,27 +21,6 @@ constexpr std::string_view style_start(Tone tone) noexcept {
     case Tone::plain: break;
   }
   return {};
-}
-
-// Whether every byte is ASCII, eight bytes at a time.
-bool is_ascii(std::string_view text) noexcept {
-  constexpr std::uint64_t high_bits = 0x8080808080808080U;
-  std::uint64_t seen = 0;
-  if (text.size() < sizeof seen) {
-    for (const char c : text) {
-      seen |= static_cast<unsigned char>(c);
-    }
-    return (seen & 0x80U) == 0;
-  }
-  // Whole blocks of eight bytes, and the last eight bytes for the rest.
-  for (std::size_t at = 0; at + sizeof seen <= text.size(); at += sizeof seen) {
-    std::uint64_t block = 0;
-    std::memcpy(&block, text.data() + at, sizeof block);
-    seen |= block;
-  }
-  std::uint64_t tail = 0;
-  std::memcpy(&tail, text.data() + text.size() - sizeof tail, sizeof tail);
-  return ((seen | tail) & high_bits) == 0;
 }
 
 }  // namespace

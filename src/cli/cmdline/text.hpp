@@ -31,6 +31,12 @@ namespace detail {
   return word;
 }
 
+[[nodiscard]] inline std::uint32_t load32(const char* bytes) noexcept {
+  std::uint32_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
 // Where the run of ASCII bytes that starts at `at` ends. Long runs are checked 32 bytes at a time,
 // which is most of the cost of checking a long text.
 [[nodiscard]] constexpr std::size_t ascii_run_end(std::string_view bytes, std::size_t at) noexcept {
@@ -75,13 +81,43 @@ namespace detail {
 
 }  // namespace detail
 
+// Whether every byte is ASCII. A long text is checked a block at a time up to its first other
+// byte; a short one with a few loads that may overlap, rather than a step per byte.
+[[nodiscard]] inline bool is_ascii(std::string_view text) noexcept {
+  const std::size_t size = text.size();
+  const char* const bytes = text.data();
+  if (size >= 32) {
+    return detail::ascii_run_end(text, 0) == size;
+  }
+  if (size >= sizeof(std::uint64_t)) {
+    std::uint64_t seen = detail::load64(bytes + size - sizeof(std::uint64_t));
+    for (std::size_t at = 0; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+      seen |= detail::load64(bytes + at);
+    }
+    return (seen & 0x8080808080808080U) == 0;
+  }
+  if (size >= sizeof(std::uint32_t)) {
+    const std::uint32_t seen =
+        detail::load32(bytes) | detail::load32(bytes + size - sizeof(std::uint32_t));
+    return (seen & 0x80808080U) == 0;
+  }
+  unsigned seen = 0;
+  for (std::size_t at = 0; at < size; ++at) {
+    seen |= static_cast<unsigned char>(bytes[at]);
+  }
+  return (seen & 0x80U) == 0;
+}
+
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, nothing cut short.
 [[nodiscard]] constexpr bool is_valid_utf8(std::string_view bytes) noexcept {
   using detail::continues;
   using detail::in;
   const std::size_t size = bytes.size();
   const auto at = [bytes](std::size_t index) { return static_cast<unsigned char>(bytes[index]); };
-  std::size_t next = detail::ascii_run_end(bytes, 0);  // most words are ASCII throughout
+  if (!std::is_constant_evaluated() && is_ascii(bytes)) {
+    return true;  // as most words are
+  }
+  std::size_t next = detail::ascii_run_end(bytes, 0);
   while (next < size) {
     const unsigned char lead = at(next);
     if (lead < 0x80) {
