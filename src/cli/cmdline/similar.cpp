@@ -13,10 +13,6 @@ constexpr char ascii_lower(char c) noexcept {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-constexpr char ascii_upper(char c) noexcept {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Levenshtein distance, the characters of `b` compared after `fold` (those of `a` are taken as
 // they are). Only the cells within `limit` of the diagonal can lead to a distance within the
 // limit, so only that band of each row is computed; cells outside it count as too far.
@@ -79,11 +75,19 @@ Suggestions::Suggestions(std::string_view typed) noexcept {
   if (typed.empty() || typed.size() > longest_compared) {
     return;
   }
+  std::uint64_t letters = 0;
   for (std::size_t at = 0; at < typed.size(); ++at) {
     const char c = folded(typed[at]);
     folded_[at] = c;
-    typed_letters_ |= letter_bit(c) | letter_bit(ascii_upper(c));
+    letters |= letter_bit(c);
   }
+  // 'a' to 'z' have bits 33 to 58, and 'A' to 'Z' the same bits 32 places lower.
+  constexpr std::uint64_t lower_case = ((std::uint64_t{1} << 26U) - 1U) << 33U;
+  static_assert(letter_bit('a') >> 32U == letter_bit('A') &&
+                letter_bit('z') >> 32U == letter_bit('Z'));
+  static_assert((letter_bit('a') & lower_case) != 0 && (letter_bit('z') & lower_case) != 0 &&
+                (letter_bit('`') & lower_case) == 0 && (letter_bit('{') & lower_case) == 0);
+  typed_letters_ = letters | ((letters & lower_case) >> 32U);
   typed_size_ = typed.size();
   shortest_ = typed_size_ > farthest ? typed_size_ - farthest : 1;
   longest_near_ = typed_size_ + farthest;

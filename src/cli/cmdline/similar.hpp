@@ -58,9 +58,10 @@ class Suggestions {
     if (name.size() > longest_near_) {
       return false;
     }
-    std::size_t absent = 0;
+    const std::uint64_t typed_letters = typed_letters_;
+    std::size_t allowed = closest_distance_;
     for (const char c : name) {
-      if ((typed_letters_ & letter_bit(c)) == 0 && ++absent == closest_distance_) {
+      if ((typed_letters & letter_bit(c)) == 0 && --allowed == 0) {
         return false;
       }
     }
