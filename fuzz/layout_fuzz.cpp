@@ -193,7 +193,7 @@ std::string error(const CommandPath& path,
                   kav::cmdline::Breaking breaking,
                   const ErrorWords& words) {
   kav::cmdline::ErrorText text(path, layout, breaking);
-  text.say(words.message).echo(words.echoed).tip(words.tip).quote(words.quoted);
+  text.say_lines(words.message).echo(words.echoed).tip(words.tip).quote(words.quoted);
   return *std::move(text).finish();
 }
 

@@ -1,6 +1,7 @@
 #include "cli/cmdline/help.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <initializer_list>
 #include <vector>
 
@@ -359,6 +360,12 @@ ErrorText::ErrorText(const CommandPath& path, TextLayout layout, Breaking breaki
 }
 
 ErrorText& ErrorText::say(std::string_view text) {
+  assert(text.find('\n') == std::string_view::npos);
+  flow_.words(text);
+  return *this;
+}
+
+ErrorText& ErrorText::say_lines(std::string_view text) {
   for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
     flow_.words(text.substr(0, end));
     text.remove_prefix(end + 1);
@@ -428,7 +435,7 @@ std::optional<std::string> ErrorText::finish() && {
 }
 
 std::string error_text(const CommandPath& path, std::string_view what, TextLayout layout) {
-  return compose_error(path, layout, [what](ErrorText& text) { text.say(what); });
+  return compose_error(path, layout, [what](ErrorText& text) { text.say_lines(what); });
 }
 
 }  // namespace kav::cmdline

@@ -46,8 +46,10 @@ class ErrorText {
   ErrorText& operator=(ErrorText&&) = delete;
   ~ErrorText() = default;
 
-  // Words of the message; after a line feed, a line indented as the text that follows it.
+  // Words of the message, on the line in progress.
   ErrorText& say(std::string_view text);
+  // Words of the message; after a line feed, a line indented as the text that follows it.
+  ErrorText& say_lines(std::string_view text);
   // A word of the line in single quotes, after `ours` (say "-- ") inside the quotes.
   ErrorText& echo(std::string_view word, std::string_view ours = {});
   // A name of the grammar in single quotes, after `prefix` (say "--").

@@ -50,13 +50,28 @@ struct OptionWord {
   }
 };
 
+bool shows_as_itself(std::string_view text) noexcept {
+  while (!text.empty()) {
+    if (const auto byte = static_cast<unsigned char>(text.front()); byte >= ' ' && byte <= '~') {
+      text.remove_prefix(1);  // printable ASCII
+      continue;
+    }
+    const EscapedChar next = escape_first_char(text);
+    if (next.escape_size != 0) {
+      return false;
+    }
+    text.remove_prefix(next.length);
+  }
+  return true;
+}
+
 class Parser {
  public:
-  Parser(ParseMatches into,
-         std::span<const std::string_view> words,
-         std::string_view program,
-         TextLayout layout)
-      : words_(words), program_(program), matches_(into), layout_(layout) {}
+  Parser(ParseMatches into, std::span<const std::string_view> argv, TextLayout layout)
+      : argv_(argv),
+        words_(argv.empty() ? argv : argv.subspan(1)),
+        matches_(into),
+        layout_(layout) {}
 
   Result<ParseMatches> run() {
     for (next_ = 0; next_ < words_.size();) {
@@ -79,7 +94,10 @@ class Parser {
 
  private:
   [[nodiscard]] const CommandSpec& command() const noexcept { return matches_.innermost(); }
-  [[nodiscard]] CommandPath path() const noexcept { return {program_, matches_.chosen()}; }
+  // Only texts show the program's name, so it is worked out only for them.
+  [[nodiscard]] CommandPath path() const noexcept {
+    return {program_name(argv_, matches_.command()), matches_.chosen()};
+  }
 
   std::optional<ParseError> step() {
     const std::string_view word = words_[next_++];
@@ -215,13 +233,7 @@ class Parser {
     if (complete) {
       return std::nullopt;
     }
-    std::string what = "the following required arguments were not provided:";
-    for (std::size_t index = 0; index < args.size(); ++index) {
-      if (args[index].required && !matches_.is_recorded(index)) {
-        what += "\n  " + display_name(args[index]);
-      }
-    }
-    return fail(ErrorKind::missing_required_argument, what);
+    return missing_required();
   }
 
   [[nodiscard]] std::optional<ParseError> show_help_of(
@@ -236,11 +248,11 @@ class Parser {
       }
       const CommandSpec* child = parent.child(name);
       if (child == nullptr) {
-        return unrecognized_subcommand({program_, target}, name);
+        return unrecognized_subcommand({path().program, target}, name);
       }
       target.push_back(child);
     }
-    return ParseError{ErrorKind::display_help, help_text({program_, target}, layout_)};
+    return ParseError{ErrorKind::display_help, help_text({path().program, target}, layout_)};
   }
 
   // A switch takes no value: "--switch=value" is refused as such, and "-xvalue" names no switch.
@@ -358,7 +370,7 @@ class Parser {
     return ParseError{ErrorKind::invalid_value,
                       compose_error(path(), layout_, [&](ErrorText& text) {
                         text.say("invalid value ").echo(word).say(" for ").quote(arg);
-                        text.say(": ").say(refusal);
+                        text.say(": ").say_lines(refusal);
                       })};
   }
 
@@ -382,6 +394,17 @@ class Parser {
                           text.echo(words_[next_], option);
                         }
                       })};
+  }
+
+  [[nodiscard, gnu::noinline]] ParseError missing_required() const {
+    const auto args = command().args;
+    std::string what = "the following required arguments were not provided:";
+    for (std::size_t index = 0; index < args.size(); ++index) {
+      if (args[index].required && !matches_.is_recorded(index)) {
+        what += "\n  " + display_name(args[index]);
+      }
+    }
+    return fail(ErrorKind::missing_required_argument, what);
   }
 
   [[nodiscard, gnu::noinline]] ParseError repeated(const ArgSpec& arg) const {
@@ -444,9 +467,9 @@ class Parser {
     }
   }
 
+  std::span<const std::string_view> argv_;
   std::span<const std::string_view> words_;
   std::size_t next_ = 0;
-  std::string_view program_;
   ParseMatches matches_;
   TextLayout layout_;
   std::size_t next_positional_ = 0;
@@ -457,10 +480,30 @@ class Parser {
 }  // namespace
 
 Result<ParseMatches> parse(ParseMatches into,
-                           std::span<const std::string_view> words,
-                           std::string_view program,
+                           std::span<const std::string_view> argv,
                            TextLayout layout) {
-  return Parser(into, words, program, layout).run();
+  return Parser(into, argv, layout).run();
+}
+
+std::string_view program_name(std::span<const std::string_view> argv,
+                              const CommandSpec& root) noexcept {
+  if (argv.empty()) {
+    return root.name;
+  }
+  std::string_view name = argv.front();
+  // Printable ASCII throughout, as program names mostly are, is settled in one pass.
+  std::size_t start = 0;
+  bool printable = true;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    const char c = name[at];
+    start = c == '/' ? at + 1 : start;
+    printable = printable && c >= ' ' && c <= '~';
+  }
+  name.remove_prefix(start);
+  if (name.empty() || (!printable && !shows_as_itself(name))) {
+    return root.name;
+  }
+  return name;
 }
 
 }  // namespace kav::cmdline

@@ -12,14 +12,18 @@
 
 namespace kav::cmdline {
 
-// Parses `words`, the words after the program name, into `into`, an empty result for the root;
-// `program` is the name that usage and help show for the root, and `layout` how their texts are
-// laid out. Works in one pass over the words, without recursion and without allocating unless it
-// has an error text to write.
+// Parses `argv`, the program name and then its words, into `into`, an empty result for the root;
+// `layout` is how help and error texts are laid out. Works in one pass over the words, without
+// recursion and without allocating unless it has an error text to write.
 [[nodiscard]] Result<ParseMatches> parse(ParseMatches into,
-                                         std::span<const std::string_view> words,
-                                         std::string_view program,
+                                         std::span<const std::string_view> argv,
                                          TextLayout layout = {});
+
+// The name that usage and help show for `root` when it runs as `argv`: the last path component
+// of argv[0], or the root's own name when that is missing, empty, or would put raw control bytes
+// into a usage line.
+[[nodiscard]] std::string_view program_name(std::span<const std::string_view> argv,
+                                            const CommandSpec& root) noexcept;
 
 // Whether the parser reads a word as an option rather than as a value: any word that begins with
 // a dash, but a lone "-", which by custom stands for standard input. Outside a trailing list, a
