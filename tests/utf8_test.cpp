@@ -82,6 +82,21 @@ TEST(Utf8, AgreesWithTheReferenceDecoderOnRandomBytes) {
   }
 }
 
+// ASCII is settled a few bytes at a time, with loads that overlap for a short text: one byte
+// that is not ASCII must be seen wherever it is, in a text of any length around those blocks.
+TEST(Utf8, OneByteAboveAsciiIsSeenAtEveryPlace) {
+  for (std::size_t size = 0; size <= 70; ++size) {
+    const std::string ascii(size, 'a');
+    ASSERT_TRUE(is_ascii(ascii) && is_valid_utf8(ascii)) << size;
+    for (std::size_t at = 0; at < size; ++at) {
+      std::string text = ascii;
+      text[at] = '\x80';  // a continuation byte without a lead
+      ASSERT_FALSE(is_ascii(text)) << size << " " << at;
+      ASSERT_FALSE(is_valid_utf8(text)) << size << " " << at;
+    }
+  }
+}
+
 TEST(Utf8, IsCheckedAtCompileTimeToo) {
   static_assert(is_valid_utf8("caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x98\x80"));
   static_assert(!is_valid_utf8("\xed\xa0\x80"));
