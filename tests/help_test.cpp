@@ -386,7 +386,7 @@ TEST(ErrorLayout, WritingAsItComesAgreesWithFillingLines) {
          {cmdline::Breaking::none, cmdline::Breaking::at_width}) {
       cmdline::ErrorText text({"kav", root}, {.width = unbounded, .styled = styled}, breaking);
       text.say("two  spaces and a trailing one ").echo("it's", "-- ").say(" then ");
-      text.quote("name", "--").say(":\n  indented\n\nafter an empty line ");
+      text.quote("name", "--").say_lines(":\n  indented\n\nafter an empty line ");
       text.tip("tip text ").echo("x");
       texts[breaking == cmdline::Breaking::none ? 0 : 1] = *std::move(text).finish();
     }
