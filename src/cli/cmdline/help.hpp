@@ -46,7 +46,7 @@ class ErrorText {
   ErrorText& operator=(ErrorText&&) = delete;
   ~ErrorText() = default;
 
-  // Words of the message, on the line in progress.
+  // Words of the message, on the line in progress; a text with line feeds goes to say_lines.
   ErrorText& say(std::string_view text);
   // Words of the message; after a line feed, a line indented as the text that follows it.
   ErrorText& say_lines(std::string_view text);
