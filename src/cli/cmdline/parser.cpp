@@ -95,9 +95,10 @@ class Parser {
  private:
   [[nodiscard]] const CommandSpec& command() const noexcept { return matches_.innermost(); }
   // Only texts show the program's name, so it is worked out only for them.
-  [[nodiscard]] CommandPath path() const noexcept {
-    return {program_name(argv_, matches_.command()), matches_.chosen()};
+  [[nodiscard]] std::string_view program() const noexcept {
+    return program_name(argv_, matches_.command());
   }
+  [[nodiscard]] CommandPath path() const noexcept { return {program(), matches_.chosen()}; }
 
   std::optional<ParseError> step() {
     const std::string_view word = words_[next_++];
@@ -248,11 +249,11 @@ class Parser {
       }
       const CommandSpec* child = parent.child(name);
       if (child == nullptr) {
-        return unrecognized_subcommand({path().program, target}, name);
+        return unrecognized_subcommand({program(), target}, name);
       }
       target.push_back(child);
     }
-    return ParseError{ErrorKind::display_help, help_text({path().program, target}, layout_)};
+    return ParseError{ErrorKind::display_help, help_text({program(), target}, layout_)};
   }
 
   // A switch takes no value: "--switch=value" is refused as such, and "-xvalue" names no switch.
@@ -401,7 +402,8 @@ class Parser {
     std::string what = "the following required arguments were not provided:";
     for (std::size_t index = 0; index < args.size(); ++index) {
       if (args[index].required && !matches_.is_recorded(index)) {
-        what += "\n  " + display_name(args[index]);
+        what += "\n  ";
+        append_display_name(what, args[index]);
       }
     }
     return fail(ErrorKind::missing_required_argument, what);
@@ -491,16 +493,8 @@ std::string_view program_name(std::span<const std::string_view> argv,
     return root.name;
   }
   std::string_view name = argv.front();
-  // Printable ASCII throughout, as program names mostly are, is settled in one pass.
-  std::size_t start = 0;
-  bool printable = true;
-  for (std::size_t at = 0; at < name.size(); ++at) {
-    const char c = name[at];
-    start = c == '/' ? at + 1 : start;
-    printable = printable && c >= ' ' && c <= '~';
-  }
-  name.remove_prefix(start);
-  if (name.empty() || (!printable && !shows_as_itself(name))) {
+  name.remove_prefix(name.rfind('/') + 1);  // npos + 1 == 0: no directory to remove
+  if (name.empty() || !shows_as_itself(name)) {
     return root.name;
   }
   return name;

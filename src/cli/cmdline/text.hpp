@@ -37,18 +37,21 @@ namespace detail {
   return word;
 }
 
-// Where the run of ASCII bytes that starts at `at` ends. Long runs are checked 32 bytes at a time,
-// which is most of the cost of checking a long text.
+// Long runs of ASCII are checked this many bytes at a time, which is most of the cost of checking
+// a long text.
+inline constexpr std::size_t ascii_block = 32;
+
+// Where the run of ASCII bytes that starts at `at` ends.
 [[nodiscard]] constexpr std::size_t ascii_run_end(std::string_view bytes, std::size_t at) noexcept {
   if (!std::is_constant_evaluated()) {
     constexpr std::uint64_t high_bits = 0x8080808080808080U;
-    while (at + 32 <= bytes.size()) {
+    while (at + ascii_block <= bytes.size()) {
       const char* block = bytes.data() + at;
       if (((load64(block) | load64(block + 8) | load64(block + 16) | load64(block + 24)) &
            high_bits) != 0) {
         break;
       }
-      at += 32;
+      at += ascii_block;
     }
   }
   while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) {
@@ -86,7 +89,7 @@ namespace detail {
 [[nodiscard]] inline bool is_ascii(std::string_view text) noexcept {
   const std::size_t size = text.size();
   const char* const bytes = text.data();
-  if (size >= 32) {
+  if (size >= detail::ascii_block) {
     return detail::ascii_run_end(text, 0) == size;
   }
   if (size >= sizeof(std::uint64_t)) {
@@ -114,8 +117,9 @@ namespace detail {
   using detail::in;
   const std::size_t size = bytes.size();
   const auto at = [bytes](std::size_t index) { return static_cast<unsigned char>(bytes[index]); };
-  if (!std::is_constant_evaluated() && is_ascii(bytes)) {
-    return true;  // as most words are
+  // Most words are short and ASCII throughout; a long text's ASCII is skipped block by block below.
+  if (!std::is_constant_evaluated() && size < detail::ascii_block && is_ascii(bytes)) {
+    return true;
   }
   std::size_t next = detail::ascii_run_end(bytes, 0);
   while (next < size) {
