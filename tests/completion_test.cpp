@@ -150,6 +150,10 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
       // Given once, an option is not offered again: the parser refuses it twice.
       {"kav poll x --setup --s", {"--session-id"}},
       {"kav live signoff me -m done -", {"--help"}},
+      // A value given after '=' leaves the next word free; after "--" no word is an option.
+      {"kav poll x --timeout=5 --",
+       {"--setup", "--live", "--psyche", "--session-id", "--pulse-interval", "--help"}},
+      {"kav send -- -", {}},
       // Free text, numbers and the words of a trailing message: nothing to offer, not even the
       // files in the directory.
       {"kav setup ", {}},

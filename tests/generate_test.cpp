@@ -88,5 +88,19 @@ TEST(RoffLines, BreaksAtSpacesAndNeverStartsALineWithAControlCharacter) {
   EXPECT_EQ(joined, words);
 }
 
+// A command line that asks for nothing it writes gets the usage on standard error and status 64
+// (EX_USAGE), and nothing on standard output.
+TEST(GenerateCommandLine, RefusesAnyOtherLineWithTheUsage) {
+  for (const std::string_view words :
+       {"", "man extra", "manual", "completion", "completion tcsh", "completion bash extra"}) {
+    const std::string program = sh_quoted(KAV_GENERATE) + ' ' + std::string(words);
+    const Ran refused = run(program + " 2>&1 >/dev/null");
+    EXPECT_EQ(refused.status, 64) << words;
+    EXPECT_TRUE(refused.output.starts_with("usage: kav-generate "))
+        << words << ": " << refused.output;
+    EXPECT_EQ(run(program + " 2>/dev/null").output, "") << words;
+  }
+}
+
 }  // namespace
 }  // namespace kav::test

@@ -42,7 +42,11 @@ for width in 100 80 40; do
   golden "new-alarm.$width" "$width" plain -- new-alarm --help
   golden "live-fork.$width" "$width" plain -- live fork --help
   golden "live-pick-spec.$width" "$width" plain -- live pick-spec --help
+  golden "live-signoff.$width" "$width" plain -- live signoff --help
 done
+# Below a quarter of the width, indentation yields to the texts.
+golden poll.20 20 plain -- poll --help
+golden live-signoff.30 30 plain -- live signoff --help
 golden poll.styled.80 80 styled -- poll --help
 golden error.styled.80 80 styled -- live s
 

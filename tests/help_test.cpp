@@ -342,17 +342,24 @@ const std::vector<Words> rejected_lines{
     {"poll", "myid", "--timeout", " 5 and more words "},
     {"poll", "myid", "--timeout", "1", "--timeout=2"},
     {"a word with spaces that is much wider than any of the widths"},
+    // Words glued from several pieces ("'<ID>':", "'--help'.") that may move to the next line.
+    {"poll", "myid", "--timeout", "an-echoed-word-\x01-of-forty-columns"},
+    {"setup", "caf\xC3"},
 };
 
+// Every width up to past the longest line, so that every piece at some width meets the end of a
+// line; styled or not, the same words on the same lines.
 TEST(ErrorLayout, WrapsToTheWidthKeepingEchoedWordsWhole) {
   for (const Words& words : rejected_lines) {
     const std::vector<std::string> whole =
         words_of(rejection(words, {.width = unbounded}).message, Quotes::group);
-    for (const std::size_t width : {20U, 40U, 60U}) {
+    for (std::size_t width = 10; width <= 90; ++width) {
       const std::string text = rejection(words, {.width = width}).message;
       expect_within(text, width, joined(words), Quotes::group);
       EXPECT_EQ(words_of(text, Quotes::group), whole)
           << joined(words) << " at " << width << " columns";
+      EXPECT_EQ(without_styles(rejection(words, {.width = width, .styled = true}).message), text)
+          << joined(words) << " styled at " << width << " columns";
     }
   }
 }

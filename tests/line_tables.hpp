@@ -244,6 +244,12 @@ inline const std::vector<Rejected> rejected_unknown_words{
     Rejected{{"live", "setup", "x"}, ErrorKind::unrecognized_subcommand, "'setup'"},
     Rejected{{"boot-spine", "x"}, ErrorKind::unrecognized_subcommand, "'boot-spine'"},
     Rejected{{"help", "bogus"}, ErrorKind::unrecognized_subcommand, "'bogus'"},
+    // `help` is a command only under a command with commands of its own: under `send` it is an
+    // unknown word, and no tip offers the very word refused.
+    Rejected{{"help", "send", "help"},
+             ErrorKind::unrecognized_subcommand,
+             "unrecognized subcommand 'help'",
+             "tip:"},
     Rejected{{"--bogus"}, ErrorKind::unknown_argument, "'--bogus'"},
     // A mistyped long name suggests the closest long name, --help among them, and no other.
     Rejected{{"poll", "x", "--tmeout", "5"},
@@ -325,7 +331,10 @@ inline const std::vector<Rejected> rejected_bad_values{
 inline const std::vector<Rejected> rejected_option_misuse{
     Rejected{{"poll", "myid", "--timeout"}, ErrorKind::missing_value, "--timeout <TIMEOUT>"},
     Rejected{{"poll", "myid", "--session-id", "--live"}, ErrorKind::missing_value, "--session-id"},
-    Rejected{{"send", "target", "--reply-to", "--"}, ErrorKind::missing_value, "--reply-to"},
+    // "--" is the separator, never a value, so no tip shows it after '='.
+    Rejected{
+        {"send", "target", "--reply-to", "--"}, ErrorKind::missing_value, "--reply-to", "tip:"},
+    Rejected{{"poll", "x", "--timeout", "--"}, ErrorKind::missing_value, "--timeout", "tip:"},
     Rejected{{"live", "signoff", "myid", "-m"}, ErrorKind::missing_value, "--message <MESSAGE>"},
     Rejected{{"live", "pick-spec", "--resolve"}, ErrorKind::missing_value, "--resolve"},
     Rejected{{"live", "start", "w", "--period"}, ErrorKind::missing_value, "--period"},

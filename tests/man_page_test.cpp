@@ -76,7 +76,12 @@ class ManPage : public testing::Test {
       for (const cmdline::ArgSpec& arg : child->args) {
         const std::string shown =
             arg.positional ? std::string(arg.value_name) : "--" + std::string(arg.long_name);
-        EXPECT_NE(find(shown, at), std::string::npos) << heading << ": " << shown;
+        const std::size_t tag = find(shown, at);
+        EXPECT_NE(tag, std::string::npos) << heading << ": " << shown;
+        // A switch is optional by nature: it says nothing more than its help.
+        if (arg.is_switch() && arg.help.empty() && tag != std::string::npos) {
+          EXPECT_NE((*lines_)[tag + 1], "Optional.") << heading << ": " << shown;
+        }
         if (arg.default_value) {
           EXPECT_TRUE(contains("Default: " + std::string(*arg.default_value) + '.')) << heading;
         }

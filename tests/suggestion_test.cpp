@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         NearMiss{{"sned", "x"}, "a similar subcommand exists: 'send'"},
         NearMiss{{"poll", "x", "--sesion-id", "y"}, "a similar argument exists: '--session-id'"},
         NearMiss{{"hlep"}, "a similar subcommand exists: 'help'"},
+        NearMiss{{"help", "live", "hel"}, "a similar subcommand exists: 'help'"},
+        // Only a command with commands of its own has a `help` command to suggest.
+        NearMiss{{"help", "whoami", "hel"}, ""},
         // The beginning of exactly one name, or of several, listed in declaration order.
         NearMiss{{"poll", "x", "--time", "5"}, "a similar argument exists: '--timeout'"},
         NearMiss{{"poll", "x", "--time=5"}, "a similar argument exists: '--timeout'"},
@@ -58,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The version belongs to the root alone.
         NearMiss{{"poll", "x", "--version"}, "to print the version, use 'kav --version'"},
         NearMiss{{"poll", "x", "-V"}, "to print the version, use 'kav --version'"},
+        NearMiss{{"--versio"}, "a similar argument exists: '--version'"},
+        NearMiss{{"send", "x", "--versio"}, "to pass '--versio' as a value, use '-- --versio'"},
         NearMiss{{"version"}, "to print the version, use 'kav --version'"},
         NearMiss{{"live", "version"}, "to print the version, use 'kav --version'"},
         NearMiss{{"help", "version"}, "to print the version, use 'kav --version'"},

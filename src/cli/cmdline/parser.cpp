@@ -319,7 +319,10 @@ class Parser {
     for (const CommandSpec* child : at.back().children) {
       offer_names(suggestions, *child);
     }
-    suggestions.offer(help_command_name);
+    // Only a command with commands of its own has a `help` command.
+    if (!at.back().children.empty()) {
+      suggestions.offer(help_command_name);
+    }
     return ParseError{ErrorKind::unrecognized_subcommand,
                       compose_error(at, layout_, [&](ErrorText& text) {
                         text.say("unrecognized subcommand ").echo(word);
