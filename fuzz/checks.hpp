@@ -9,7 +9,7 @@
 
 #include <utf8proc.h>
 
-#include "cli/cmdline/text.hpp"
+#include "cmdline/text.hpp"
 
 namespace kav::fuzz {
 

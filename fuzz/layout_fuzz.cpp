@@ -17,8 +17,8 @@
 #include <utf8proc.h>
 
 #include "checks.hpp"
-#include "cli/cmdline/help.hpp"
-#include "cli/cmdline/value.hpp"
+#include "cmdline/help.hpp"
+#include "cmdline/value.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/cmdline/help.hpp"
 #include "cli/grammar.hpp"
 #include "cli/parse_cli.hpp"
+#include "cmdline/help.hpp"
 #include "outside.hpp"
 
 namespace kav::test {

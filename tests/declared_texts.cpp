@@ -4,8 +4,8 @@
 #include <iostream>
 #include <string>
 
-#include "cli/cmdline/help.hpp"
 #include "cli/grammar.hpp"
+#include "cmdline/help.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Help, version and usage: what each request shows, and what listings leave out.
-#include "cli/cmdline/help.hpp"
+#include "cmdline/help.hpp"
 
 #include <algorithm>
 #include <sstream>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cmdline/error.hpp"
+#include "cmdline/error.hpp"
 #include "lines.hpp"
 
 namespace kav::test {

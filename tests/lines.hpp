@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cmdline/text.hpp"
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
+#include "cmdline/text.hpp"
 
 namespace kav::test {
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/cmdline/help.hpp"
 #include "cli/grammar.hpp"
+#include "cmdline/help.hpp"
 #include "outside.hpp"
 
 namespace kav::test {

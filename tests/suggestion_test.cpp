@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/cmdline/similar.hpp"
+#include "cmdline/similar.hpp"
 #include "lines.hpp"
 
 namespace kav::test {

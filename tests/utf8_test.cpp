@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <utf8proc.h>
 
-#include "cli/cmdline/text.hpp"
+#include "cmdline/text.hpp"
 
 namespace kav::cmdline {
 namespace {

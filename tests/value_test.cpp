@@ -1,9 +1,9 @@
 // Strict unsigned decimals and the name suggestions of the parser.
-#include "cli/cmdline/value.hpp"
+#include "cmdline/value.hpp"
 
 #include <gtest/gtest.h>
 
-#include "cli/cmdline/similar.hpp"
+#include "cmdline/similar.hpp"
 
 namespace kav::cmdline {
 namespace {

@@ -22,9 +22,9 @@
 #include <variant>
 #include <vector>
 
-#include "cli/cmdline/spec.hpp"
 #include "cli/model.hpp"
 #include "cli/value_types.hpp"
+#include "cmdline/spec.hpp"
 
 namespace kav::cli::decl {
 

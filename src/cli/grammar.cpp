@@ -1,6 +1,6 @@
 #include "cli/grammar.hpp"
 
-#include "cli/cmdline/validate.hpp"
+#include "cmdline/validate.hpp"
 
 namespace kav::cli {
 

@@ -10,12 +10,12 @@
 #include <type_traits>
 #include <variant>
 
-#include "cli/cmdline/spec.hpp"
 #include "cli/declare.hpp"
 #include "cli/grammar/live.hpp"
 #include "cli/grammar/messaging.hpp"
 #include "cli/grammar/session.hpp"
 #include "cli/model.hpp"
+#include "cmdline/spec.hpp"
 
 namespace kav::cli {
 

@@ -13,8 +13,8 @@
 #include <variant>
 #include <vector>
 
-#include "cli/cmdline/error.hpp"
-#include "cli/cmdline/matches.hpp"
+#include "cmdline/error.hpp"
+#include "cmdline/matches.hpp"
 
 namespace kav::cli {
 

@@ -1,9 +1,9 @@
 #include "cli/parse_cli.hpp"
 
 #include "cli/binding.hpp"
-#include "cli/cmdline/help.hpp"
-#include "cli/cmdline/parser.hpp"
 #include "cli/grammar.hpp"
+#include "cmdline/help.hpp"
+#include "cmdline/parser.hpp"
 
 namespace kav::cli {
 

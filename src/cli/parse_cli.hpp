@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "cli/cmdline/error.hpp"
-#include "cli/cmdline/layout.hpp"
 #include "cli/model.hpp"
+#include "cmdline/error.hpp"
+#include "cmdline/layout.hpp"
 
 namespace kav::cli {
 

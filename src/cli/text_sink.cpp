@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "cli/cmdline/text.hpp"
+#include "cmdline/text.hpp"
 
 namespace kav::cli {
 

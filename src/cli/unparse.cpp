@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cli/cmdline/parser.hpp"
 #include "cli/grammar.hpp"
 #include "cli/value_types.hpp"
+#include "cmdline/parser.hpp"
 
 namespace kav::cli {
 namespace {

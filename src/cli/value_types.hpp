@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/cmdline/matches.hpp"
-#include "cli/cmdline/value.hpp"
 #include "cli/text_sink.hpp"
+#include "cmdline/matches.hpp"
+#include "cmdline/value.hpp"
 
 namespace kav::cmdline {
 

@@ -1,6 +1,6 @@
 // A positional after one that may be left out: a lone value could be either.
-#include "cli/cmdline/validate.hpp"
 #include "cli/grammar.hpp"
+#include "cmdline/validate.hpp"
 
 namespace sample {
 struct Thing {

@@ -1,6 +1,6 @@
 // A default that the argument's own value type refuses.
-#include "cli/cmdline/validate.hpp"
 #include "cli/grammar.hpp"
+#include "cmdline/validate.hpp"
 
 namespace sample {
 struct Thing {

@@ -1,6 +1,6 @@
 // A help text with a tab in it, which would break the layout of help.
-#include "cli/cmdline/validate.hpp"
 #include "cli/grammar.hpp"
+#include "cmdline/validate.hpp"
 
 namespace sample {
 struct Thing {

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "cli/cmdline/help.hpp"
+#include "cmdline/help.hpp"
 
 namespace kav::generate {
 namespace {

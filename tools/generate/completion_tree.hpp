@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cmdline/spec.hpp"
+#include "cmdline/spec.hpp"
 
 namespace kav::generate {
 

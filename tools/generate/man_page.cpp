@@ -3,7 +3,7 @@
 #include <cctype>
 #include <initializer_list>
 
-#include "cli/cmdline/help.hpp"
+#include "cmdline/help.hpp"
 #include "generate/completion_tree.hpp"
 #include "generate/roff.hpp"
 

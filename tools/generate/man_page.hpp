@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/cmdline/spec.hpp"
+#include "cmdline/spec.hpp"
 
 namespace kav::generate {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "cli/cmdline/text.hpp"
+#include "cmdline/text.hpp"
 
 namespace kav::generate {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/cmdline/matches.hpp"
+#include "cmdline/matches.hpp"
 
 #include <algorithm>
 #include <cassert>

@@ -5,10 +5,10 @@
 #include <span>
 #include <string_view>
 
-#include "cli/cmdline/error.hpp"
-#include "cli/cmdline/layout.hpp"
-#include "cli/cmdline/matches.hpp"
-#include "cli/cmdline/spec.hpp"
+#include "cmdline/error.hpp"
+#include "cmdline/layout.hpp"
+#include "cmdline/matches.hpp"
+#include "cmdline/spec.hpp"
 
 namespace kav::cmdline {
 

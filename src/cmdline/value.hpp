@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
-#include "cli/cmdline/spec.hpp"
-#include "cli/cmdline/text.hpp"
+#include "cmdline/spec.hpp"
+#include "cmdline/text.hpp"
 
 namespace kav::cmdline {
 

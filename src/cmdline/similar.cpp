@@ -1,4 +1,4 @@
-#include "cli/cmdline/similar.hpp"
+#include "cmdline/similar.hpp"
 
 #include <algorithm>
 

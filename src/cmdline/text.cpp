@@ -1,4 +1,4 @@
-#include "cli/cmdline/text.hpp"
+#include "cmdline/text.hpp"
 
 #include <utf8proc.h>
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "cli/cmdline/help.hpp"
-#include "cli/cmdline/spec.hpp"
-#include "cli/cmdline/text.hpp"
+#include "cmdline/help.hpp"
+#include "cmdline/spec.hpp"
+#include "cmdline/text.hpp"
 
 namespace kav::cmdline {
 namespace grammar_fault {

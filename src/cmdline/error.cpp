@@ -1,4 +1,4 @@
-#include "cli/cmdline/error.hpp"
+#include "cmdline/error.hpp"
 
 namespace kav::cmdline {
 

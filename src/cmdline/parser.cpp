@@ -1,4 +1,4 @@
-#include "cli/cmdline/parser.hpp"
+#include "cmdline/parser.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/cmdline/help.hpp"
-#include "cli/cmdline/similar.hpp"
-#include "cli/cmdline/text.hpp"
+#include "cmdline/help.hpp"
+#include "cmdline/similar.hpp"
+#include "cmdline/text.hpp"
 
 namespace kav::cmdline {
 namespace {

@@ -1,10 +1,10 @@
-#include "cli/cmdline/layout.hpp"
+#include "cmdline/layout.hpp"
 
 #include <algorithm>
 
 #include <utf8proc.h>
 
-#include "cli/cmdline/text.hpp"
+#include "cmdline/text.hpp"
 
 namespace kav::cmdline {
 namespace {

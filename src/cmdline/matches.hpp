@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "cli/cmdline/spec.hpp"
+#include "cmdline/spec.hpp"
 
 namespace kav::cmdline {
 

@@ -1,12 +1,12 @@
-#include "cli/cmdline/help.hpp"
+#include "cmdline/help.hpp"
 
 #include <algorithm>
 #include <cassert>
 #include <initializer_list>
 #include <vector>
 
-#include "cli/cmdline/text.hpp"
-#include "cli/cmdline/value.hpp"
+#include "cmdline/text.hpp"
+#include "cmdline/value.hpp"
 
 namespace kav::cmdline {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/cmdline/layout.hpp"
-#include "cli/cmdline/spec.hpp"
+#include "cmdline/layout.hpp"
+#include "cmdline/spec.hpp"
 
 namespace kav::cmdline {
 
