@@ -13,6 +13,7 @@
 
 #include "cli/grammar.hpp"
 #include "cli/parse_cli.hpp"
+#include "cmdline/builtins.hpp"
 #include "cmdline/help.hpp"
 #include "outside.hpp"
 

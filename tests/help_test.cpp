@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/grammar.hpp"
+#include "cmdline/builtins.hpp"
 #include "lines.hpp"
 
 namespace kav::test {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/grammar.hpp"
+#include "cmdline/builtins.hpp"
 #include "cmdline/help.hpp"
 #include "outside.hpp"
 

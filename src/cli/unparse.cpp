@@ -4,7 +4,7 @@
 
 #include "cli/grammar.hpp"
 #include "cli/value_types.hpp"
-#include "cmdline/parser.hpp"
+#include "cmdline/syntax.hpp"
 
 namespace kav::cli {
 namespace {
@@ -30,7 +30,7 @@ void append_values(Words& words, const std::vector<T>& values) {
 
 template <class F, class T>
 void append_option(Words& words, const T& value) {
-  std::string option = "--";
+  std::string option(cmdline::word_syntax.long_prefix);
   option += F::long_name;
   if constexpr (std::is_same_v<T, bool>) {
     if (value) {
@@ -41,7 +41,7 @@ void append_option(Words& words, const T& value) {
     append_values(values, value);
     for (const std::string& text : values) {
       words.push_back(option);
-      words.back() += '=';
+      words.back() += cmdline::word_syntax.value_separator;
       words.back() += text;
     }
   }
@@ -70,8 +70,8 @@ void append_command_words(Words& words, const T& command) {
       }
     }
   });
-  if (std::ranges::any_of(positionals, cmdline::is_option_like)) {
-    words.emplace_back("--");
+  if (std::ranges::any_of(positionals, cmdline::is_option_word)) {
+    words.emplace_back(cmdline::word_syntax.end_of_options);
   }
   words.insert(words.end(), positionals.begin(), positionals.end());
   decl::for_each_arg(declaration<T>, [&](const auto& arg) {

@@ -5,21 +5,12 @@
 #include <initializer_list>
 #include <vector>
 
+#include "cmdline/builtins.hpp"
+#include "cmdline/syntax.hpp"
 #include "cmdline/text.hpp"
-#include "cmdline/value.hpp"
 
 namespace kav::cmdline {
 namespace {
-
-constexpr ArgSpec help_command_args[] = {{
-    .id = "command",
-    .value_name = "COMMAND",
-    .help = "Print help for the subcommand(s)",
-    .kind = &text_kind,
-    .action = Action::append,
-    .positional = true,
-    .trailing = true,
-}};
 
 // Below this width a name and its text do not fit side by side: each text goes under its name.
 constexpr std::size_t two_column_width = 60;
@@ -32,6 +23,11 @@ constexpr std::size_t label_indent = 7;
 // On a narrow screen, indentation yields so that at least three quarters of a line hold words.
 std::size_t fitting(std::size_t indent, std::size_t width) noexcept {
   return std::min(indent, width / 4);
+}
+
+std::string long_option(std::string_view name) {
+  std::string option(word_syntax.long_prefix);
+  return option.append(name);
 }
 
 // One line of a listing: a name (with an option's short form before it and its value name after
@@ -167,7 +163,7 @@ std::string about_with_aliases(const CommandSpec& command) {
   std::string text(command.about);
   std::string visible;
   for (const AliasSpec& alias : command.aliases) {
-    if (alias.visible) {
+    if (is_visible(alias, command)) {
       visible += visible.empty() ? "" : ", ";
       visible += alias.name;
     }
@@ -180,17 +176,17 @@ std::string about_with_aliases(const CommandSpec& command) {
 
 Section command_section(const CommandSpec& command) {
   Section section{.heading = "Commands:"};
-  if (command.children.empty()) {
+  if (!has_help_command(command)) {
     return section;
   }
   for (const CommandSpec* child : command.children) {
-    if (!child->hidden) {
+    if (is_visible(*child)) {
       section.entries.push_back(
           {.name = std::string(child->name), .text = about_with_aliases(*child)});
     }
   }
   section.entries.push_back(
-      {.name = std::string(help_command_name), .text = std::string(help_command.about)});
+      {.name = std::string(help_command.name), .text = std::string(help_command.about)});
   return section;
 }
 
@@ -209,7 +205,7 @@ Entry option_entry(const ArgSpec& arg) {
               .short_name = arg.short_name,
               .text = described(arg)};
   if (!arg.long_name.empty()) {
-    entry.name.append("--").append(arg.long_name);
+    entry.name = long_option(arg.long_name);
   }
   if (!arg.is_switch()) {
     entry.value_name.append("<").append(arg.value_name).append(">");
@@ -224,9 +220,10 @@ Section option_section(const CommandSpec& command) {
       section.entries.push_back(option_entry(arg));
     }
   }
-  section.entries.push_back({.short_name = 'h', .name = "--help", .text = "Print help"});
-  if (!command.version.empty()) {
-    section.entries.push_back({.short_name = 'V', .name = "--version", .text = "Print version"});
+  for (const BuiltinSwitch& builtin : builtin_switches(command)) {
+    section.entries.push_back({.short_name = builtin.short_name,
+                               .name = long_option(builtin.long_name),
+                               .text = std::string(builtin.help)});
   }
   return section;
 }
@@ -279,12 +276,6 @@ void append_escaped_for_quotes(std::string& out, std::string_view word) {
 
 }  // namespace
 
-const CommandSpec help_command{
-    .name = help_command_name,
-    .about = "Print this message or the help of the given subcommand(s)",
-    .args = help_command_args,
-};
-
 std::string display_name(const ArgSpec& arg) {
   std::string text;
   append_display_name(text, arg);
@@ -303,10 +294,10 @@ void append_display_name(std::string& out, const ArgSpec& arg) {
     return;
   }
   if (arg.long_name.empty()) {
-    out += '-';
+    out += word_syntax.dash;
     out += arg.short_name;
   } else {
-    out += "--";
+    out += word_syntax.long_prefix;
     out += arg.long_name;
   }
   if (!arg.is_switch()) {
@@ -426,7 +417,7 @@ std::optional<std::string> ErrorText::finish() && {
   flow_.blank_line();
   flow_.new_line(0, 0);
   flow_.words("For more information, try ");
-  quote("--help");
+  quote(help_switch.long_name, word_syntax.long_prefix);
   flow_.piece(".");
   if (!flow_.fits()) {
     return std::nullopt;

@@ -21,11 +21,6 @@ struct CommandPath {
   [[nodiscard]] const CommandSpec& back() const noexcept { return *commands.back(); }
 };
 
-// The `help` child that every command with children answers to.
-inline constexpr std::string_view help_command_name = "help";
-
-extern const CommandSpec help_command;
-
 // "--timeout <TIMEOUT>", "--deferred", "<ID>", "[MESSAGE]...": an argument as usage shows it.
 [[nodiscard]] std::string display_name(const ArgSpec& arg);
 void append_display_name(std::string& out, const ArgSpec& arg);

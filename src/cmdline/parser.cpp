@@ -6,49 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "cmdline/builtins.hpp"
 #include "cmdline/help.hpp"
 #include "cmdline/similar.hpp"
+#include "cmdline/syntax.hpp"
 #include "cmdline/text.hpp"
 
 namespace kav::cmdline {
 namespace {
 
 constexpr std::size_t no_arg = static_cast<std::size_t>(-1);
-
-// An option word taken apart: "--name=value", "--name", "-x=value", "-xvalue", "-x".
-struct OptionWord {
-  std::string_view word{};
-  std::string_view long_name{};  // empty for a short option
-  char short_name = '\0';
-  std::optional<std::string_view> value{};  // given within the word
-  bool value_attached = false;              // "-xvalue": no '=' between letter and value
-
-  static OptionWord split(std::string_view word) noexcept {
-    OptionWord option{.word = word};
-    if (word.starts_with("--")) {
-      const std::string_view body = word.substr(2);
-      const std::size_t equals = body.find('=');
-      option.long_name = body.substr(0, equals);
-      if (equals != std::string_view::npos) {
-        option.value = body.substr(equals + 1);
-      }
-      return option;
-    }
-    option.short_name = word[1];
-    const std::string_view rest = word.substr(2);
-    if (rest.starts_with('=')) {
-      option.value = rest.substr(1);
-    } else if (!rest.empty()) {
-      option.value = rest;
-      option.value_attached = true;
-    }
-    return option;
-  }
-
-  [[nodiscard]] bool is(std::string_view long_form, char short_form) const noexcept {
-    return short_name == '\0' ? long_name == long_form : short_name == short_form;
-  }
-};
 
 bool shows_as_itself(std::string_view text) noexcept {
   while (!text.empty()) {
@@ -103,11 +70,11 @@ class Parser {
   std::optional<ParseError> step() {
     const std::string_view word = words_[next_++];
     if (!options_ended_) {
-      if (word == "--") {
+      if (word == word_syntax.end_of_options) {
         options_ended_ = true;
         return std::nullopt;
       }
-      if (is_option_like(word)) {
+      if (is_option_word(word)) {
         return take_option(OptionWord::split(word));
       }
       if (!command().children.empty()) {
@@ -118,7 +85,7 @@ class Parser {
   }
 
   std::optional<ParseError> take_command_word(std::string_view word) {
-    if (same_word(word, help_command_name)) {
+    if (same_word(word, help_command.name)) {
       return show_help_of(words_.subspan(next_));
     }
     const CommandSpec* child = command().child(word);
@@ -137,17 +104,15 @@ class Parser {
   }
 
   std::optional<ParseError> take_option(const OptionWord& option) {
-    if (option.is("help", 'h')) {
-      if (option.value) {
-        return misused_switch(option, "help", 'h');
+    for (const BuiltinSwitch& builtin : builtin_switches(command())) {
+      if (option.is(builtin.long_name, builtin.short_name)) {
+        if (option.value) {
+          return misused_switch(option);
+        }
+        return builtin.request == ErrorKind::display_version
+                   ? ParseError{ErrorKind::display_version, version_text(path())}
+                   : ParseError{ErrorKind::display_help, help_text(path(), layout_)};
       }
-      return ParseError{ErrorKind::display_help, help_text(path(), layout_)};
-    }
-    if (!command().version.empty() && option.is("version", 'V')) {
-      if (option.value) {
-        return misused_switch(option, "version", 'V');
-      }
-      return ParseError{ErrorKind::display_version, version_text(path())};
     }
     const std::size_t index = find_option(option);
     if (index == no_arg) {
@@ -157,7 +122,7 @@ class Parser {
     given_ = true;
     if (arg.is_switch()) {
       if (option.value) {
-        return misused_switch(option, arg.long_name, arg.short_name);
+        return misused_switch(option);
       }
       if (matches_.is_recorded(index)) {
         return repeated(arg);
@@ -169,7 +134,7 @@ class Parser {
       return repeated(arg);
     }
     std::optional<std::string_view> value = option.value;
-    if (!value && next_ < words_.size() && !is_option_like(words_[next_])) {
+    if (!value && next_ < words_.size() && !is_option_word(words_[next_])) {
       value = words_[next_++];
     }
     if (!value) {
@@ -243,7 +208,7 @@ class Parser {
     std::vector<const CommandSpec*> target(chosen.begin(), chosen.end());
     for (const std::string_view name : names) {
       const CommandSpec& parent = *target.back();
-      if (!parent.children.empty() && name == help_command_name) {
+      if (has_help_command(parent) && name == help_command.name) {
         target.push_back(&help_command);
         break;
       }
@@ -258,21 +223,14 @@ class Parser {
 
   // A switch takes no value: "--switch=value" is refused as such, and "-xvalue" names no switch.
   // Only for an option word that holds a value.
-  [[nodiscard]] ParseError misused_switch(const OptionWord& option,
-                                          std::string_view long_name,
-                                          char short_name) const {
+  [[nodiscard]] ParseError misused_switch(const OptionWord& option) const {
     if (option.value_attached) {
       return unknown_option(option.word);
     }
-    std::string name = "-";
-    if (option.short_name != '\0') {
-      name += short_name;
-    } else {
-      name.append("-").append(long_name);
-    }
     return ParseError{ErrorKind::switch_with_value,
                       compose_error(path(), layout_, [&](ErrorText& text) {
-                        text.say("unexpected value ").echo(*option.value).say(" for ").quote(name);
+                        text.say("unexpected value ").echo(*option.value).say(" for ");
+                        text.quote(option.typed_name());
                         text.say(" found; no more were expected");
                       })};
   }
@@ -314,14 +272,13 @@ class Parser {
 
   [[nodiscard, gnu::noinline]] ParseError unrecognized_subcommand(const CommandPath& at,
                                                                   std::string_view word) const {
-    const bool version = word == "version" && has_version(at);
+    const bool version = word == version_switch.long_name && has_version(at);
     Suggestions suggestions(version ? "" : word);
     for (const CommandSpec* child : at.back().children) {
       offer_names(suggestions, *child);
     }
-    // Only a command with commands of its own has a `help` command.
-    if (!at.back().children.empty()) {
-      suggestions.offer(help_command_name);
+    if (has_help_command(at.back())) {
+      suggestions.offer(help_command.name);
     }
     return ParseError{ErrorKind::unrecognized_subcommand,
                       compose_error(at, layout_, [&](ErrorText& text) {
@@ -334,26 +291,26 @@ class Parser {
   }
 
   [[nodiscard, gnu::noinline]] ParseError unknown_option(std::string_view word) const {
-    const bool long_form = word.starts_with("--");
-    const std::string_view typed = long_form ? word.substr(2, word.find('=') - 2) : "";
-    const std::string version =
-        typed == "version" || word == "-V" ? version_line(path()) : std::string();
-    Suggestions suggestions(version.empty() ? typed : "");
+    const OptionWord option = OptionWord::split(word);
+    const std::string version = option.is(version_switch.long_name, version_switch.short_name) &&
+                                        (option.short_name == '\0' || !option.value)
+                                    ? version_line(path())
+                                    : std::string();
+    Suggestions suggestions(version.empty() ? option.long_name : "");
     for (const ArgSpec& arg : command().args) {
       if (!arg.long_name.empty()) {
         suggestions.offer(arg.long_name);
       }
     }
-    suggestions.offer("help");
-    if (!command().version.empty()) {
-      suggestions.offer("version");
+    for (const BuiltinSwitch& builtin : builtin_switches(command())) {
+      suggestions.offer(builtin.long_name);
     }
     const bool value_tip = version.empty() && suggestions.names().empty() && takes_positionals();
     return ParseError{ErrorKind::unknown_argument,
                       compose_error(path(), layout_, [&](ErrorText& text) {
                         text.say("unexpected argument ").echo(word).say(" found");
                         tell_of_version(text, version);
-                        suggest(text, "argument", "--", suggestions.names());
+                        suggest(text, "argument", word_syntax.long_prefix, suggestions.names());
                         if (value_tip) {
                           text.tip("to pass ").echo(word).say(" as a value, use ");
                           text.echo(word, "-- ");
@@ -381,14 +338,9 @@ class Parser {
   // The option before the current word wants a value. When the next word starts with a dash it is
   // an option of its own, so the tip shows how to give it as the value instead.
   [[nodiscard, gnu::noinline]] ParseError missing_value(const ArgSpec& arg) const {
-    const bool value_tip = next_ < words_.size() && words_[next_] != "--";
-    std::string option = "-";
-    if (words_[next_ - 1].starts_with("--")) {
-      option.append("-").append(arg.long_name);
-    } else {
-      option += arg.short_name;
-    }
-    option += '=';
+    const bool value_tip = next_ < words_.size() && words_[next_] != word_syntax.end_of_options;
+    std::string option(words_[next_ - 1]);  // the option as typed, without a value
+    option += word_syntax.value_separator;
     return ParseError{ErrorKind::missing_value,
                       compose_error(path(), layout_, [&](ErrorText& text) {
                         text.say("a value is required for ").quote(arg);
@@ -421,12 +373,12 @@ class Parser {
 
   // The names a command is known by that help shows.
   static void offer_names(Suggestions& suggestions, const CommandSpec& command) {
-    if (command.hidden) {
+    if (!is_visible(command)) {
       return;
     }
     suggestions.offer(command.name);
     for (const AliasSpec& alias : command.aliases) {
-      if (alias.visible) {
+      if (is_visible(alias, command)) {
         suggestions.offer(alias.name);
       }
     }

@@ -25,11 +25,4 @@ namespace kav::cmdline {
 [[nodiscard]] std::string_view program_name(std::span<const std::string_view> argv,
                                             const CommandSpec& root) noexcept;
 
-// Whether the parser reads a word as an option rather than as a value: any word that begins with
-// a dash, but a lone "-", which by custom stands for standard input. Outside a trailing list, a
-// value that begins with a dash goes after "--", or after '=' for an option's value.
-[[nodiscard]] constexpr bool is_option_like(std::string_view word) noexcept {
-  return word.size() > 1 && word[0] == '-';
-}
-
 }  // namespace kav::cmdline

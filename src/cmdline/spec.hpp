@@ -135,6 +135,17 @@ struct CommandSpec {
   }
 };
 
+// Whether a command is shown: listed in help, suggested for a near miss, offered by a shell and
+// documented in the manual. A hidden command is parsed all the same; only showing it is left out.
+[[nodiscard]] constexpr bool is_visible(const CommandSpec& command) noexcept {
+  return !command.hidden;
+}
+// An alias is shown when it is visible and its command is.
+[[nodiscard]] constexpr bool is_visible(const AliasSpec& alias,
+                                        const CommandSpec& command) noexcept {
+  return alias.visible && is_visible(command);
+}
+
 // A child index's own storage; `Size` is a power of two of at least twice the names and aliases.
 template <std::size_t Size>
 struct ChildTable {

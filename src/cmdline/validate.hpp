@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "cmdline/help.hpp"
+#include "cmdline/builtins.hpp"
 #include "cmdline/spec.hpp"
+#include "cmdline/syntax.hpp"
 #include "cmdline/text.hpp"
 
 namespace kav::cmdline {
@@ -72,12 +73,14 @@ constexpr void check_argument(const ArgSpec& arg) {
     return;
   }
   require(!arg.long_name.empty() || arg.short_name != '\0', option_without_a_name);
-  require(arg.long_name != "help" && arg.long_name != "version" &&
-              !arg.long_name.starts_with('-') && arg.long_name.find('=') == std::string_view::npos,
+  require(!arg.long_name.starts_with(word_syntax.dash) &&
+              arg.long_name.find(word_syntax.value_separator) == std::string_view::npos,
           option_name_repeated_or_reserved);
-  require(arg.short_name == '\0' ||
-              (is_letter(arg.short_name) && arg.short_name != 'h' && arg.short_name != 'V'),
-          short_name_not_a_letter_or_reserved);
+  require(arg.short_name == '\0' || is_letter(arg.short_name), short_name_not_a_letter_or_reserved);
+  for (const BuiltinSwitch& builtin : all_builtin_switches) {
+    require(arg.long_name != builtin.long_name, option_name_repeated_or_reserved);
+    require(arg.short_name != builtin.short_name, short_name_not_a_letter_or_reserved);
+  }
 }
 
 constexpr void check_arguments(const CommandSpec& command) {
@@ -112,16 +115,18 @@ constexpr void check_children(const CommandSpec& command) {
   const auto children = command.children;
   for (std::size_t i = 0; i < children.size(); ++i) {
     const CommandSpec& child = *children[i];
-    require(!child.name.empty() && !child.name.starts_with('-'), command_name_empty_or_dashed);
-    require(!child.answers_to(help_command_name), command_named_help_hides_the_help_command);
+    require(!child.name.empty() && !child.name.starts_with(word_syntax.dash),
+            command_name_empty_or_dashed);
+    require(!child.answers_to(help_command.name), command_named_help_hides_the_help_command);
     require(command.child(child.name) == &child, child_index_does_not_find_a_child);
     for (const AliasSpec& alias : child.aliases) {
+      require(!alias.name.empty() && !alias.name.starts_with(word_syntax.dash),
+              command_name_empty_or_dashed);
       require(command.child(alias.name) == &child, child_index_does_not_find_a_child);
     }
     for (std::size_t j = 0; j < i; ++j) {
       require(!children[j]->answers_to(child.name), command_name_repeated_among_siblings);
       for (const AliasSpec& alias : child.aliases) {
-        require(!alias.name.empty() && !alias.name.starts_with('-'), command_name_empty_or_dashed);
         require(!children[j]->answers_to(alias.name), command_name_repeated_among_siblings);
       }
     }

@@ -4,7 +4,8 @@
 #include <map>
 #include <utility>
 
-#include "cmdline/help.hpp"
+#include "cmdline/builtins.hpp"
+#include "cmdline/syntax.hpp"
 
 namespace kav::generate {
 namespace {
@@ -12,34 +13,41 @@ namespace {
 using cmdline::ArgSpec;
 using cmdline::CommandSpec;
 
-constexpr std::array builtins{help_switch, version_switch};
+ValueCompletion completion_of(const ArgSpec& arg) {
+  return holds_path(arg) ? ValueCompletion::path : ValueCompletion::word;
+}
 
-std::optional<ValueKind> value_of(const ArgSpec& arg) {
+std::optional<ValueCompletion> value_of(const ArgSpec& arg) {
   if (arg.is_switch()) {
     return std::nullopt;
   }
-  return holds_path(arg) ? ValueKind::path : ValueKind::word;
+  return completion_of(arg);
 }
 
-std::vector<OptionWord> options_of(const CommandSpec& command) {
-  std::vector<OptionWord> options;
+std::string long_option(std::string_view name) {
+  return std::string(cmdline::word_syntax.long_prefix).append(name);
+}
+
+std::vector<OptionSpelling> options_of(const CommandSpec& command) {
+  std::vector<OptionSpelling> options;
   for (const ArgSpec& arg : command.args) {
     if (arg.positional) {
       continue;
     }
     if (!arg.long_name.empty()) {
-      options.push_back(
-          {"--" + std::string(arg.long_name), std::string(arg.id), arg.help, value_of(arg)});
+      options.push_back({long_option(arg.long_name), std::string(arg.id), arg.help, value_of(arg)});
     }
     if (arg.short_name != '\0') {
-      options.push_back(
-          {std::string{'-', arg.short_name}, std::string(arg.id), arg.help, value_of(arg)});
+      options.push_back({std::string{cmdline::word_syntax.dash, arg.short_name},
+                         std::string(arg.id),
+                         arg.help,
+                         value_of(arg)});
     }
   }
-  for (const BuiltinSwitch& builtin : builtin_switches(command)) {
-    options.push_back({"--" + std::string(builtin.long_name),
+  for (const cmdline::BuiltinSwitch& builtin : cmdline::builtin_switches(command)) {
+    options.push_back({long_option(builtin.long_name),
                        std::string(builtin.long_name),
-                       builtin.about,
+                       builtin.help,
                        std::nullopt});
   }
   return options;
@@ -54,7 +62,7 @@ std::vector<Positional> positionals_of(const CommandSpec& command) {
     const Repeat repeat = arg.trailing                            ? Repeat::rest
                           : arg.action == cmdline::Action::append ? Repeat::many
                                                                   : Repeat::once;
-    positionals.push_back({holds_path(arg) ? ValueKind::path : ValueKind::word, repeat});
+    positionals.push_back({completion_of(arg), repeat});
   }
   return positionals;
 }
@@ -62,12 +70,12 @@ std::vector<Positional> positionals_of(const CommandSpec& command) {
 // Every word that selects `child` leads to `node`; only its visible spellings are offered.
 void add_routes(Node& parent, const CommandSpec& child, std::size_t node) {
   parent.routes.push_back({child.name, node});
-  if (!child.hidden) {
+  if (cmdline::is_visible(child)) {
     parent.offered.push_back({child.name, child.about});
   }
   for (const cmdline::AliasSpec& alias : child.aliases) {
     parent.routes.push_back({alias.name, node});
-    if (alias.visible && !child.hidden) {
+    if (cmdline::is_visible(alias, child)) {
       parent.offered.push_back({alias.name, child.about});
     }
   }
@@ -137,11 +145,11 @@ class TreeBuilder {
 
 }  // namespace
 
-std::string_view name_of(ValueKind kind) noexcept {
-  return kind == ValueKind::path ? "path" : "word";
+std::string_view script_word(ValueCompletion value) noexcept {
+  return value == ValueCompletion::path ? "path" : "word";
 }
 
-std::string_view name_of(Repeat repeat) noexcept {
+std::string_view script_word(Repeat repeat) noexcept {
   switch (repeat) {
     case Repeat::once: return "once";
     case Repeat::many: return "many";
@@ -150,16 +158,17 @@ std::string_view name_of(Repeat repeat) noexcept {
   return "once";
 }
 
-std::string_view value_name_of(const OptionWord& option) noexcept {
-  return option.value ? name_of(*option.value) : "switch";
+std::string_view script_word(const OptionSpelling& option) noexcept {
+  return option.value ? script_word(*option.value) : "switch";
+}
+
+std::string script_word(const Positional& positional) {
+  return std::string(script_word(positional.value)) + '/' +
+         std::string(script_word(positional.repeat));
 }
 
 bool holds_path(const ArgSpec& arg) noexcept {
   return arg.kind != nullptr && arg.kind->hint == cmdline::ValueHint::file_path;
-}
-
-std::span<const BuiltinSwitch> builtin_switches(const CommandSpec& command) noexcept {
-  return std::span(builtins).first(command.version.empty() ? 1 : 2);
 }
 
 std::vector<Node> completion_tree(const CommandSpec& root) {

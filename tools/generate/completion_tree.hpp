@@ -16,7 +16,7 @@
 namespace kav::generate {
 
 // What a value completes to: any word the user types, or the name of a file.
-enum class ValueKind : std::uint8_t { word, path };
+enum class ValueCompletion : std::uint8_t { word, path };
 
 // How many words a positional takes.
 enum class Repeat : std::uint8_t {
@@ -31,15 +31,15 @@ struct Choice {
 };
 
 // One spelling of an option: "--message" and "-m" are two, sharing their argument.
-struct OptionWord {
+struct OptionSpelling {
   std::string word{};
   std::string argument{};  // the same for every spelling of one argument: it is given once
   std::string_view about{};
-  std::optional<ValueKind> value{};  // absent for a switch
+  std::optional<ValueCompletion> value{};  // absent for a switch
 };
 
 struct Positional {
-  ValueKind value = ValueKind::word;
+  ValueCompletion value = ValueCompletion::word;
   Repeat repeat = Repeat::once;
 };
 
@@ -55,7 +55,7 @@ struct Node {
   std::vector<Route> routes{};
   std::vector<Choice>
       offered{};  // the routes a person is shown: no hidden command, no hidden alias
-  std::vector<OptionWord> options{};
+  std::vector<OptionSpelling> options{};
   std::vector<Positional> positionals{};
 
   [[nodiscard]] bool reads_commands() const noexcept { return !routes.empty(); }
@@ -67,23 +67,14 @@ struct Node {
 [[nodiscard]] std::vector<Node> completion_tree(const cmdline::CommandSpec& root);
 
 // The words the scripts use for these: "word", "path"; "once", "many", "rest".
-[[nodiscard]] std::string_view name_of(ValueKind kind) noexcept;
-[[nodiscard]] std::string_view name_of(Repeat repeat) noexcept;
-// "switch" for a switch, else the kind of its value.
-[[nodiscard]] std::string_view value_name_of(const OptionWord& option) noexcept;
+[[nodiscard]] std::string_view script_word(ValueCompletion value) noexcept;
+[[nodiscard]] std::string_view script_word(Repeat repeat) noexcept;
+// "switch" for a switch, else what its value completes to.
+[[nodiscard]] std::string_view script_word(const OptionSpelling& option) noexcept;
+// VALUE/REPEAT: "word/once", "path/many".
+[[nodiscard]] std::string script_word(const Positional& positional);
 
 // The one place that tells a file-name value from any other.
 [[nodiscard]] bool holds_path(const cmdline::ArgSpec& arg) noexcept;
-
-// The switches the parser gives every command, and the root alone: they are not declared.
-struct BuiltinSwitch {
-  std::string_view long_name;
-  char short_name;
-  std::string_view about;
-};
-inline constexpr BuiltinSwitch help_switch{"help", 'h', "Print help"};
-inline constexpr BuiltinSwitch version_switch{"version", 'V', "Print version"};
-[[nodiscard]] std::span<const BuiltinSwitch> builtin_switches(
-    const cmdline::CommandSpec& command) noexcept;
 
 }  // namespace kav::generate
