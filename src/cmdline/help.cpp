@@ -132,23 +132,10 @@ void write_section(TextFlow& flow, const Section& section, const Columns& column
   }
 }
 
-// Whether an argument's help already names its default, as in "(default: 500)".
-bool states_default(std::string_view help, std::string_view value) {
-  constexpr std::string_view opening = "(default: ";
-  for (std::size_t at = help.find(opening); at != std::string_view::npos;
-       at = help.find(opening, at + 1)) {
-    const std::string_view rest = help.substr(at + opening.size());
-    if (rest.starts_with(value) && rest.substr(value.size()).starts_with(')')) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // The help text of an argument, followed by its default unless the help gives it already.
 std::string described(const ArgSpec& arg) {
   std::string text(arg.help);
-  if (arg.default_value && !states_default(arg.help, *arg.default_value)) {
+  if (arg.default_value && !help_names_default(arg)) {
     if (!text.empty()) {
       text += ' ';
     }
@@ -275,6 +262,23 @@ void append_escaped_for_quotes(std::string& out, std::string_view word) {
 }
 
 }  // namespace
+
+bool help_names_default(const ArgSpec& arg) noexcept {
+  if (!arg.default_value) {
+    return false;
+  }
+  constexpr std::string_view opening = "(default: ";
+  const std::string_view help = arg.help;
+  const std::string_view value = *arg.default_value;
+  for (std::size_t at = help.find(opening); at != std::string_view::npos;
+       at = help.find(opening, at + 1)) {
+    const std::string_view rest = help.substr(at + opening.size());
+    if (rest.starts_with(value) && rest.substr(value.size()).starts_with(')')) {
+      return true;
+    }
+  }
+  return false;
+}
 
 std::string display_name(const ArgSpec& arg) {
   std::string text;

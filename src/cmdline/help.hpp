@@ -21,6 +21,10 @@ struct CommandPath {
   [[nodiscard]] const CommandSpec& back() const noexcept { return *commands.back(); }
 };
 
+// Whether an argument's help already names its default, as in "(default: 500)": then help does
+// not add "[default: 500]", and nothing that describes the argument says it twice.
+[[nodiscard]] bool help_names_default(const ArgSpec& arg) noexcept;
+
 // "--timeout <TIMEOUT>", "--deferred", "<ID>", "[MESSAGE]...": an argument as usage shows it.
 [[nodiscard]] std::string display_name(const ArgSpec& arg);
 void append_display_name(std::string& out, const ArgSpec& arg);
