@@ -12,6 +12,7 @@
 
 #include "cli/grammar.hpp"
 #include "cmdline/builtins.hpp"
+#include "cmdline/message.hpp"
 #include "lines.hpp"
 
 namespace kav::test {
@@ -322,14 +323,12 @@ TEST(Style, HelpIsStyledOnlyWhenAskedAndOtherwiseTheSame) {
 // --- Errors as laid out
 
 cmdline::ParseError rejection(const Words& words, TextLayout layout) {
-  std::vector<std::string_view> argv{"kav"};
-  argv.insert(argv.end(), words.begin(), words.end());
-  auto parsed = cli::parse_cli(argv, layout);
+  const auto parsed = parse_line_of(words);
   if (parsed) {
     ADD_FAILURE() << joined(words) << " gave a value";
     return {};
   }
-  return std::move(parsed).error();
+  return cmdline::to_parse_error(parsed.error(), layout);
 }
 
 const std::vector<Words> rejected_lines{

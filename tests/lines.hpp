@@ -15,10 +15,19 @@ namespace kav::test {
 // The words after the program name "kav".
 using Words = std::vector<std::string_view>;
 
-inline cmdline::Result<cli::Cli> parse_words(const Words& words, cmdline::TextLayout layout = {}) {
+inline std::vector<std::string_view> argv_of(const Words& words) {
   std::vector<std::string_view> argv{"kav"};
   argv.insert(argv.end(), words.begin(), words.end());
-  return cli::parse_cli(argv, layout);
+  return argv;
+}
+
+inline cmdline::Result<cli::Cli> parse_words(const Words& words) {
+  return cli::parse_cli(argv_of(words));
+}
+
+// A rejection's facts point into the words, which outlive it here.
+inline cmdline::Result<cli::Cli, cmdline::Rejection> parse_line_of(const Words& words) {
+  return cli::parse_line(argv_of(words));
 }
 
 // The line as a test name shows it: words escaped, an empty word as ''.

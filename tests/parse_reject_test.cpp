@@ -2,6 +2,7 @@
 // message must hold (the argument or word it names) and, in some rows, one that it must not.
 #include <gtest/gtest.h>
 
+#include "cmdline/message.hpp"
 #include "line_tables.hpp"
 
 namespace kav::test {
@@ -10,15 +11,14 @@ namespace {
 class RejectedLine : public testing::TestWithParam<Rejected> {};
 
 TEST_P(RejectedLine, GivesTheExpectedError) {
-  // Wide enough that no message is wrapped, so that a piece can be looked for whole.
-  const auto parsed = parse_words(GetParam().words, {.width = 1000});
+  const auto parsed = parse_line_of(GetParam().words);
   ASSERT_FALSE(parsed) << cli::to_string(*parsed->command);
   EXPECT_EQ(cmdline::name_of(parsed.error().kind), cmdline::name_of(GetParam().kind));
-  EXPECT_NE(parsed.error().message.find(GetParam().names), std::string::npos)
-      << parsed.error().message;
+  // Wide enough that no message is wrapped, so that a piece can be looked for whole.
+  const std::string message = cmdline::message(parsed.error(), {.width = 1000});
+  EXPECT_NE(message.find(GetParam().names), std::string::npos) << message;
   if (!GetParam().absent.empty()) {
-    EXPECT_EQ(parsed.error().message.find(GetParam().absent), std::string::npos)
-        << parsed.error().message;
+    EXPECT_EQ(message.find(GetParam().absent), std::string::npos) << message;
   }
 }
 

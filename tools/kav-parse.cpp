@@ -20,6 +20,7 @@
 
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
+#include "cmdline/message.hpp"
 
 namespace {
 
@@ -76,8 +77,8 @@ TextLayout layout_for(int stream) {
   return {.width = width_for(stream), .styled = styled_for(stream)};
 }
 
-bool goes_to_standard_output(const kav::cmdline::ParseError& error) {
-  return error.kind == ErrorKind::display_help || error.kind == ErrorKind::display_version;
+bool goes_to_standard_output(ErrorKind kind) {
+  return kind == ErrorKind::display_help || kind == ErrorKind::display_version;
 }
 
 }  // namespace
@@ -88,22 +89,15 @@ int main(int argc, char** argv) {
   for (int index = 1; index < argc; ++index) {
     words.emplace_back(argv[index]);
   }
-  const TextLayout output_layout = layout_for(STDOUT_FILENO);
-  auto parsed = kav::cli::parse_cli(words, output_layout);
-  if (!parsed && !goes_to_standard_output(parsed.error())) {
-    // The text goes to standard error, which may be another terminal, or none.
-    if (const TextLayout error_layout = layout_for(STDERR_FILENO); error_layout != output_layout) {
-      parsed = kav::cli::parse_cli(words, error_layout);
-    }
-  }
-  // Each outcome is one line or text, written in one piece.
+  const auto parsed = kav::cli::parse_line(words);
+  // Each outcome is one line or text, written in one piece, laid out for the stream it goes to.
   std::string text;
   std::ostream* out = &std::cout;
   int status = 0;
   if (!parsed) {
-    const kav::cmdline::ParseError& error = parsed.error();
-    const bool asked = goes_to_standard_output(error);
-    text = error.message;
+    const kav::cmdline::Rejection& rejection = parsed.error();
+    const bool asked = goes_to_standard_output(rejection.kind);
+    text = kav::cmdline::message(rejection, layout_for(asked ? STDOUT_FILENO : STDERR_FILENO));
     out = asked ? &std::cout : &std::cerr;
     status = asked ? 0 : 2;
   } else if (parsed->command) {

@@ -16,13 +16,13 @@
 
 #include "cli/grammar.hpp"
 #include "cli/model.hpp"
+#include "cmdline/message.hpp"
 
 namespace kav::cli {
 namespace binding_detail {
 
-[[nodiscard]] inline ParseError missing_value(std::string_view id) {
-  return {cmdline::ErrorKind::missing_required_argument,
-          "the following required argument was not provided: " + std::string(id)};
+[[nodiscard]] constexpr BindingFailure missing_value(std::string_view id) {
+  return {cmdline::ErrorKind::missing_required_argument, {id}};
 }
 
 template <class T>
@@ -60,7 +60,7 @@ std::optional<Held> take_held(cmdline::SlotValue& slot) {
 template <class F>
 bool bind_from_slot(typename F::owner& model,
                     cmdline::SlotValue& slot,
-                    std::optional<ParseError>& error) {
+                    std::optional<BindingFailure>& error) {
   using Type = typename F::type;
   auto& target = model.*F::member;
   constexpr decl::Shape shape = decl::shape_v<F>;
@@ -101,7 +101,7 @@ template <class F>
 bool bind_by_id(typename F::owner& model,
                 ParseMatches& matches,
                 cmdline::ArgKey key,
-                std::optional<ParseError>& error) {
+                std::optional<BindingFailure>& error) {
   using Type = typename F::type;
   auto& target = model.*F::member;
   constexpr decl::Shape shape = decl::shape_v<F>;
@@ -127,7 +127,7 @@ bool bind_field(typename F::owner& model,
                 ParseMatches& matches,
                 std::span<cmdline::SlotValue> slots,
                 cmdline::ArgKey key,
-                std::optional<ParseError>& error) {
+                std::optional<BindingFailure>& error) {
   if constexpr (decl::shape_v<F> == decl::Shape::commands) {
     using Group = typename F::type;
     static_assert(decl::shape_of<Group>::required, "an optional group is Cli's alone");
@@ -142,11 +142,11 @@ bool bind_field(typename F::owner& model,
 }
 
 template <class T, std::size_t... I>
-std::optional<ParseError> bind_fields(T& model,
-                                      ParseMatches& matches,
-                                      std::index_sequence<I...> /*fields*/) {
+std::optional<BindingFailure> bind_fields(T& model,
+                                          ParseMatches& matches,
+                                          std::index_sequence<I...> /*fields*/) {
   const std::span<cmdline::SlotValue> slots = matches.values_of(command_spec<T>);
-  std::optional<ParseError> error;
+  std::optional<BindingFailure> error;
   static_cast<void>(
       (bind_field<FieldAt<T, I>>(model, matches, slots, key_of<T, I>(), error) && ...));
   return error;
@@ -154,7 +154,7 @@ std::optional<ParseError> bind_fields(T& model,
 
 // Fills every field of `model` in declaration order, stopping at the first that cannot be filled.
 template <class T>
-std::optional<ParseError> bind_command(T& model, ParseMatches& matches) {
+std::optional<BindingFailure> bind_command(T& model, ParseMatches& matches) {
   return bind_fields(
       model, matches, std::make_index_sequence<std::tuple_size_v<DeclaredArgs<T>>>{});
 }
@@ -196,8 +196,8 @@ std::size_t CommandGroup<Self, Alternatives...>::alternative_for(
 }
 
 template <class Self, class... Alternatives>
-std::optional<ParseError> CommandGroup<Self, Alternatives...>::bind(Self& target,
-                                                                    ParseMatches& matches) {
+std::optional<BindingFailure> CommandGroup<Self, Alternatives...>::bind(Self& target,
+                                                                        ParseMatches& matches) {
   const auto chosen = matches.chosen();
   return bind_alternative(
       target, matches, chosen.size() < 2 ? sizeof...(Alternatives) : alternative_for(*chosen[1]));
@@ -205,18 +205,16 @@ std::optional<ParseError> CommandGroup<Self, Alternatives...>::bind(Self& target
 
 template <class Self, class... Alternatives>
 template <class Target>
-std::optional<ParseError> CommandGroup<Self, Alternatives...>::bind_alternative(
+std::optional<BindingFailure> CommandGroup<Self, Alternatives...>::bind_alternative(
     Target& target, ParseMatches& matches, std::size_t alternative) {
   std::optional<ParseMatches::Subcommand> chosen = matches.take_subcommand();
   if (!chosen) {
-    return ParseError{cmdline::ErrorKind::missing_subcommand,
-                      "a subcommand is required but one was not provided"};
+    return BindingFailure{cmdline::ErrorKind::missing_subcommand};
   }
   if (alternative >= sizeof...(Alternatives)) {
-    return ParseError{cmdline::ErrorKind::unrecognized_subcommand,
-                      "the subcommand '" + std::string(chosen->name) + "' wasn't recognized"};
+    return BindingFailure{cmdline::ErrorKind::unrecognized_subcommand, {chosen->name}};
   }
-  using Bind = std::optional<ParseError> (*)(Target&, ParseMatches&);
+  using Bind = std::optional<BindingFailure> (*)(Target&, ParseMatches&);
   static constexpr std::array<Bind, sizeof...(Alternatives)> bind_command{
       +[](Target& group, ParseMatches& command) {
         return binding_detail::bind_command(binding_detail::make<Alternatives>(group), command);
@@ -227,13 +225,13 @@ std::optional<ParseError> CommandGroup<Self, Alternatives...>::bind_alternative(
 template <class Self, class... Alternatives>
 Result<Self> CommandGroup<Self, Alternatives...>::from_matches(ParseMatches& matches) {
   Result<Self> result(std::in_place);
-  if (std::optional<ParseError> error = bind(*result, matches)) {
-    result = std::move(*error);
+  if (std::optional<BindingFailure> failure = bind(*result, matches)) {
+    result = cmdline::to_parse_error(*failure);
   }
   return result;
 }
 
 // The root: a chosen subcommand that is not one of Commands leaves `command` absent.
-[[nodiscard]] std::optional<ParseError> bind_cli(Cli& target, ParseMatches& matches);
+[[nodiscard]] std::optional<BindingFailure> bind_cli(Cli& target, ParseMatches& matches);
 
 }  // namespace kav::cli

@@ -15,9 +15,11 @@
 
 #include "cmdline/error.hpp"
 #include "cmdline/matches.hpp"
+#include "cmdline/rejection.hpp"
 
 namespace kav::cli {
 
+using cmdline::BindingFailure;
 using cmdline::ParseError;
 using cmdline::ParseMatches;
 using cmdline::Result;
@@ -35,16 +37,16 @@ struct CommandGroup : std::variant<Alternatives...> {
   [[nodiscard]] static Result<Self> from_matches(ParseMatches& matches);
   // As from_matches, but building the chosen command in `target`; on an error `target` holds a
   // partly bound command, which the caller discards.
-  [[nodiscard]] static std::optional<ParseError> bind(Self& target, ParseMatches& matches);
+  [[nodiscard]] static std::optional<BindingFailure> bind(Self& target, ParseMatches& matches);
   // The position of the alternative that `chosen` declares (or, for a command of another grammar,
   // that has its name); the number of alternatives when there is none.
   [[nodiscard]] static std::size_t alternative_for(const cmdline::CommandSpec& chosen) noexcept;
   // bind, for a chosen subcommand already known to be alternative number `alternative`; `target`
   // is a Self or a std::optional<Self>, in which the command is then made.
   template <class Target>
-  [[nodiscard]] static std::optional<ParseError> bind_alternative(Target& target,
-                                                                  ParseMatches& matches,
-                                                                  std::size_t alternative);
+  [[nodiscard]] static std::optional<BindingFailure> bind_alternative(Target& target,
+                                                                      ParseMatches& matches,
+                                                                      std::size_t alternative);
 };
 
 template <class T>

@@ -2,29 +2,53 @@
 
 #include "cli/binding.hpp"
 #include "cli/grammar.hpp"
-#include "cmdline/help.hpp"
+#include "cmdline/message.hpp"
 #include "cmdline/parser.hpp"
 
 namespace kav::cli {
+namespace {
 
-// One value is returned on every path and bound in place, so the command is never moved.
-Result<Cli> parse_cli(std::span<const std::string_view> argv, cmdline::TextLayout layout) {
-  Result<Cli> result(std::in_place);
+// Parses and binds into `result`, which holds a Cli, in place, so that the command is never moved;
+// a rejection is handed to `rejected`, whose result takes the Cli's place.
+template <class Error, class Rejected>
+void parse_into(Result<Cli, Error>& result,
+                std::span<const std::string_view> argv,
+                const Rejected& rejected) {
   cmdline::StorageFor<command_spec<Cli>> storage;
-  Result<cmdline::ParseMatches> matches =
-      cmdline::parse(cmdline::ParseMatches(grammar(), storage), argv, layout);
+  Result<cmdline::ParseMatches, cmdline::Rejection> matches =
+      cmdline::parse(cmdline::ParseMatches(grammar(), storage), argv);
   if (!matches) {
-    result = std::move(matches).error();
-  } else if (std::optional<ParseError> error = bind_cli(*result, *matches)) {
-    const cmdline::CommandSpec* const root = &grammar();
-    const cmdline::CommandPath at{cmdline::program_name(argv, *root), {&root, 1}};
-    result = ParseError{error->kind, cmdline::error_text(at, error->message, layout)};
+    result = rejected(matches.error());
+    return;
   }
+  if (const std::optional<BindingFailure> failure = bind_cli(*result, *matches)) {
+    const cmdline::CommandSpec* const root = &grammar();
+    result = rejected(cmdline::Rejection{failure->kind,
+                                         cmdline::program_name(argv, *root),
+                                         cmdline::CommandTrail({&root, 1}),
+                                         failure->facts});
+  }
+}
+
+}  // namespace
+
+Result<Cli, cmdline::Rejection> parse_line(std::span<const std::string_view> argv) {
+  Result<Cli, cmdline::Rejection> result(std::in_place);
+  parse_into(result, argv, [](const cmdline::Rejection& rejection) { return rejection; });
   return result;
 }
 
-Result<Cli> parse_cli(std::initializer_list<std::string_view> argv, cmdline::TextLayout layout) {
-  return parse_cli(std::span<const std::string_view>(argv.begin(), argv.size()), layout);
+// The text is written here, once, so that a ParseError carries it as every caller reads it.
+Result<Cli> parse_cli(std::span<const std::string_view> argv) {
+  Result<Cli> result(std::in_place);
+  parse_into(result, argv, [](const cmdline::Rejection& rejection) {
+    return cmdline::to_parse_error(rejection);
+  });
+  return result;
+}
+
+Result<Cli> parse_cli(std::initializer_list<std::string_view> argv) {
+  return parse_cli(std::span<const std::string_view>(argv.begin(), argv.size()));
 }
 
 }  // namespace kav::cli

@@ -1,5 +1,6 @@
 // Errors as values: every rejected line, and every request to show help or version text,
-// reaches the caller as a ParseError with a kind and the complete text to show.
+// reaches the caller as a ParseError with a kind and the complete text to show (or, for a caller
+// that writes the text itself, as the facts of a Rejection).
 #pragma once
 
 #include <cassert>
@@ -35,13 +36,13 @@ struct ParseError {
   friend bool operator==(const ParseError&, const ParseError&) = default;
 };
 
-// A value or the ParseError that explains why there is none.
-template <class T>
+// A value, or the error (a ParseError unless said otherwise) that explains why there is none.
+template <class T, class Error = ParseError>
 class [[nodiscard]] Result {
  public:
   Result(T value)
       : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT(google-explicit-constructor)
-  Result(ParseError error)
+  Result(Error error)
       : state_(std::in_place_index<1>, std::move(error)) {}  // NOLINT(google-explicit-constructor)
   // A value made in place from `args`.
   template <class... Args>
@@ -59,11 +60,11 @@ class [[nodiscard]] Result {
   [[nodiscard]] T* operator->() noexcept { return value_ptr(); }
   [[nodiscard]] const T* operator->() const noexcept { return value_ptr(); }
 
-  [[nodiscard]] const ParseError& error() const& noexcept {
+  [[nodiscard]] const Error& error() const& noexcept {
     assert(!has_value());
     return *std::get_if<1>(&state_);
   }
-  [[nodiscard]] ParseError&& error() && noexcept {
+  [[nodiscard]] Error&& error() && noexcept {
     assert(!has_value());
     return std::move(*std::get_if<1>(&state_));
   }
@@ -78,7 +79,7 @@ class [[nodiscard]] Result {
     return std::get_if<0>(&state_);
   }
 
-  std::variant<T, ParseError> state_;
+  std::variant<T, Error> state_;
 };
 
 }  // namespace kav::cmdline

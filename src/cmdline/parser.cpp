@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "cmdline/builtins.hpp"
-#include "cmdline/help.hpp"
 #include "cmdline/similar.hpp"
 #include "cmdline/syntax.hpp"
 #include "cmdline/text.hpp"
@@ -34,45 +33,53 @@ bool shows_as_itself(std::string_view text) noexcept {
 
 class Parser {
  public:
-  Parser(ParseMatches into, std::span<const std::string_view> argv, TextLayout layout)
-      : argv_(argv),
-        words_(argv.empty() ? argv : argv.subspan(1)),
-        matches_(into),
-        layout_(layout) {}
+  Parser(ParseMatches into, std::span<const std::string_view> argv)
+      : argv_(argv), words_(argv.empty() ? argv : argv.subspan(1)), matches_(into) {}
 
-  Result<ParseMatches> run() {
-    for (next_ = 0; next_ < words_.size();) {
-      if (std::optional<ParseError> error = step(); error) {
-        return std::move(*error);
-      }
+  Result<ParseMatches, Rejection> run() {
+    if (parse_words() && help_when_empty() && finish_command() && child_given()) {
+      return matches_;
     }
-    if (!given_ && command().help_when_empty) {
-      return ParseError{ErrorKind::display_help_on_empty, help_text(path(), layout_)};
-    }
-    if (std::optional<ParseError> error = finish_command(); error) {
-      return std::move(*error);
-    }
-    if (command().child_required) {
-      return fail(ErrorKind::missing_subcommand,
-                  "a subcommand is required but one was not provided");
-    }
-    return matches_;
+    return std::move(*rejection_);
   }
 
  private:
-  [[nodiscard]] const CommandSpec& command() const noexcept { return matches_.innermost(); }
-  // Only texts show the program's name, so it is worked out only for them.
-  [[nodiscard]] std::string_view program() const noexcept {
-    return program_name(argv_, matches_.command());
-  }
-  [[nodiscard]] CommandPath path() const noexcept { return {program(), matches_.chosen()}; }
+  // Each step of the parse says whether to go on; when it does not, rejection_ holds why.
+  using Step = bool;
+  static constexpr Step go_on = true;
+  static constexpr Step stop = false;
 
-  std::optional<ParseError> step() {
+  Step parse_words() {
+    for (next_ = 0; next_ < words_.size();) {
+      if (!step()) {
+        return stop;
+      }
+    }
+    return go_on;
+  }
+
+  Step help_when_empty() {
+    if (!given_ && command().help_when_empty) {
+      return reject(ErrorKind::display_help_on_empty, facts::Request{});
+    }
+    return go_on;
+  }
+
+  Step child_given() {
+    if (command().child_required) {
+      return reject(ErrorKind::missing_subcommand, facts::MissingSubcommand{});
+    }
+    return go_on;
+  }
+
+  [[nodiscard]] const CommandSpec& command() const noexcept { return matches_.innermost(); }
+
+  Step step() {
     const std::string_view word = words_[next_++];
     if (!options_ended_) {
       if (word == word_syntax.end_of_options) {
         options_ended_ = true;
-        return std::nullopt;
+        return go_on;
       }
       if (is_option_word(word)) {
         return take_option(OptionWord::split(word));
@@ -84,34 +91,32 @@ class Parser {
     return take_positional(word);
   }
 
-  std::optional<ParseError> take_command_word(std::string_view word) {
+  Step take_command_word(std::string_view word) {
     if (same_word(word, help_command.name)) {
       return show_help_of(words_.subspan(next_));
     }
     const CommandSpec* child = command().child(word);
     if (child == nullptr) {
-      return unrecognized_subcommand(path(), word);
+      return unrecognized_subcommand(trail(), word);
     }
-    if (std::optional<ParseError> error = finish_command(); error) {
-      return error;
+    if (!finish_command()) {
+      return stop;
     }
     if (!matches_.select_subcommand(*child)) {
-      return fail(ErrorKind::unrecognized_subcommand, "the result has no room for this command");
+      return reject(ErrorKind::unrecognized_subcommand, facts::NoRoom{});
     }
     next_positional_ = 0;
     given_ = false;
-    return std::nullopt;
+    return go_on;
   }
 
-  std::optional<ParseError> take_option(const OptionWord& option) {
+  Step take_option(const OptionWord& option) {
     for (const BuiltinSwitch& builtin : builtin_switches(command())) {
       if (option.is(builtin.long_name, builtin.short_name)) {
         if (option.value) {
           return misused_switch(option);
         }
-        return builtin.request == ErrorKind::display_version
-                   ? ParseError{ErrorKind::display_version, version_text(path())}
-                   : ParseError{ErrorKind::display_help, help_text(path(), layout_)};
+        return reject(builtin.request, facts::Request{});
       }
     }
     const std::size_t index = find_option(option);
@@ -128,7 +133,7 @@ class Parser {
         return repeated(arg);
       }
       matches_.record(index, true);
-      return std::nullopt;
+      return go_on;
     }
     if (matches_.is_recorded(index)) {
       return repeated(arg);
@@ -143,10 +148,10 @@ class Parser {
     return record_value(index, *value);
   }
 
-  std::optional<ParseError> take_positional(std::string_view word) {
+  Step take_positional(std::string_view word) {
     const std::size_t index = nth_positional(next_positional_);
     if (index == no_arg) {
-      return unexpected_word(word);
+      return reject(ErrorKind::unexpected_argument, facts::UnexpectedWord{word});
     }
     given_ = true;
     const ArgSpec& arg = command().args[index];
@@ -163,24 +168,24 @@ class Parser {
     }
     matches_.record(index, values);
     next_ = words_.size();
-    return std::nullopt;
+    return go_on;
   }
 
-  std::optional<ParseError> record_value(std::size_t index, std::string_view word) {
+  Step record_value(std::size_t index, std::string_view word) {
     const ArgSpec& arg = command().args[index];
     if (const std::string_view refusal = arg.kind->refusal(word); !refusal.empty()) {
       return invalid_value(arg, word, refusal);
     }
     matches_.record(index, word);
-    return std::nullopt;
+    return go_on;
   }
 
   // Leaving a command: every required argument must be there; defaults and switches fill the rest.
   // Defaults are recorded as they are: a grammar's defaults are checked when it is compiled.
-  std::optional<ParseError> finish_command() {
+  Step finish_command() {
     const auto args = command().args;
     if (args.empty()) {
-      return std::nullopt;
+      return go_on;
     }
     bool complete = true;
     for (std::size_t index = 0; index < args.size(); ++index) {
@@ -197,42 +202,27 @@ class Parser {
       }
     }
     if (complete) {
-      return std::nullopt;
+      return go_on;
     }
     return missing_required();
   }
 
-  [[nodiscard]] std::optional<ParseError> show_help_of(
-      std::span<const std::string_view> names) const {
-    const auto chosen = matches_.chosen();
-    std::vector<const CommandSpec*> target(chosen.begin(), chosen.end());
+  [[nodiscard]] Step show_help_of(std::span<const std::string_view> names) {
+    CommandTrail target = trail();
     for (const std::string_view name : names) {
-      const CommandSpec& parent = *target.back();
+      const CommandSpec& parent = target.back();
       if (has_help_command(parent) && name == help_command.name) {
-        target.push_back(&help_command);
+        target.push_back(help_command);
         break;
       }
       const CommandSpec* child = parent.child(name);
       if (child == nullptr) {
-        return unrecognized_subcommand({program(), target}, name);
+        return unrecognized_subcommand(target, name);
       }
-      target.push_back(child);
+      target.push_back(*child);
     }
-    return ParseError{ErrorKind::display_help, help_text({program(), target}, layout_)};
-  }
-
-  // A switch takes no value: "--switch=value" is refused as such, and "-xvalue" names no switch.
-  // Only for an option word that holds a value.
-  [[nodiscard]] ParseError misused_switch(const OptionWord& option) const {
-    if (option.value_attached) {
-      return unknown_option(option.word);
-    }
-    return ParseError{ErrorKind::switch_with_value,
-                      compose_error(path(), layout_, [&](ErrorText& text) {
-                        text.say("unexpected value ").echo(*option.value).say(" for ");
-                        text.quote(option.typed_name());
-                        text.say(" found; no more were expected");
-                      })};
+    rejection_.emplace(ErrorKind::display_help, program(), target, facts::Request{});
+    return stop;
   }
 
   [[nodiscard]] std::size_t find_option(const OptionWord& option) const noexcept {
@@ -264,111 +254,100 @@ class Parser {
 
   [[nodiscard]] bool takes_positionals() const noexcept { return nth_positional(0) != no_arg; }
 
-  // --- Errors
+  // --- Rejections: the facts only. Off the common path, so that it carries none of their frames.
 
-  [[nodiscard, gnu::noinline]] ParseError fail(ErrorKind kind, std::string_view what) const {
-    return ParseError{kind, error_text(path(), what, layout_)};
+  // Only texts show the program's name, so it is worked out only for a rejection.
+  [[nodiscard]] std::string_view program() const noexcept {
+    return program_name(argv_, matches_.command());
+  }
+  [[nodiscard]] CommandTrail trail() const noexcept { return CommandTrail(matches_.chosen()); }
+
+  [[gnu::noinline]] Step reject(ErrorKind kind, Facts facts) {
+    return reject_at(trail(), kind, std::move(facts));
+  }
+  Step reject_at(const CommandTrail& at, ErrorKind kind, Facts facts) {
+    rejection_.emplace(kind, program(), at, std::move(facts));
+    return stop;
   }
 
-  [[nodiscard, gnu::noinline]] ParseError unrecognized_subcommand(const CommandPath& at,
-                                                                  std::string_view word) const {
-    const bool version = word == version_switch.long_name && has_version(at);
-    Suggestions suggestions(version ? "" : word);
-    for (const CommandSpec* child : at.back().children) {
-      offer_names(suggestions, *child);
-    }
-    if (has_help_command(at.back())) {
-      suggestions.offer(help_command.name);
-    }
-    return ParseError{ErrorKind::unrecognized_subcommand,
-                      compose_error(at, layout_, [&](ErrorText& text) {
-                        text.say("unrecognized subcommand ").echo(word);
-                        if (version) {
-                          tell_of_version(text, version_line(at));
-                        }
-                        suggest(text, "subcommand", "", suggestions.names());
-                      })};
-  }
-
-  [[nodiscard, gnu::noinline]] ParseError unknown_option(std::string_view word) const {
-    const OptionWord option = OptionWord::split(word);
-    const std::string version = option.is(version_switch.long_name, version_switch.short_name) &&
-                                        (option.short_name == '\0' || !option.value)
-                                    ? version_line(path())
-                                    : std::string();
-    Suggestions suggestions(version.empty() ? option.long_name : "");
-    for (const ArgSpec& arg : command().args) {
-      if (!arg.long_name.empty()) {
-        suggestions.offer(arg.long_name);
+  [[gnu::noinline]] Step unrecognized_subcommand(const CommandTrail& at, std::string_view word) {
+    facts::UnknownName unknown{.word = word};
+    unknown.asks_version = word == version_switch.long_name && has_version(at);
+    if (!unknown.asks_version) {
+      Suggestions suggestions(word);
+      for (const CommandSpec* child : at.back().children) {
+        offer_names(suggestions, *child);
       }
+      if (has_help_command(at.back())) {
+        suggestions.offer(help_command.name);
+      }
+      unknown.suggestions = std::move(suggestions).names();
     }
-    for (const BuiltinSwitch& builtin : builtin_switches(command())) {
-      suggestions.offer(builtin.long_name);
+    return reject_at(at, ErrorKind::unrecognized_subcommand, std::move(unknown));
+  }
+
+  [[gnu::noinline]] Step unknown_option(std::string_view word) {
+    const OptionWord option = OptionWord::split(word);
+    const CommandTrail at = trail();
+    facts::UnknownName unknown{.word = word};
+    // "--version=x" too: whatever follows, the version is asked of another command.
+    unknown.asks_version = option.is(version_switch.long_name, version_switch.short_name) &&
+                           (option.short_name == '\0' || !option.value) && has_version(at);
+    if (!unknown.asks_version) {
+      Suggestions suggestions(option.long_name);
+      for (const ArgSpec& arg : command().args) {
+        if (!arg.long_name.empty()) {
+          suggestions.offer(arg.long_name);
+        }
+      }
+      for (const BuiltinSwitch& builtin : builtin_switches(command())) {
+        suggestions.offer(builtin.long_name);
+      }
+      unknown.suggestions = std::move(suggestions).names();
+      unknown.may_be_a_value = unknown.suggestions.empty() && takes_positionals();
     }
-    const bool value_tip = version.empty() && suggestions.names().empty() && takes_positionals();
-    return ParseError{ErrorKind::unknown_argument,
-                      compose_error(path(), layout_, [&](ErrorText& text) {
-                        text.say("unexpected argument ").echo(word).say(" found");
-                        tell_of_version(text, version);
-                        suggest(text, "argument", word_syntax.long_prefix, suggestions.names());
-                        if (value_tip) {
-                          text.tip("to pass ").echo(word).say(" as a value, use ");
-                          text.echo(word, "-- ");
-                        }
-                      })};
+    return reject_at(at, ErrorKind::unknown_argument, std::move(unknown));
   }
 
-  [[nodiscard, gnu::noinline]] ParseError unexpected_word(std::string_view word) const {
-    return ParseError{ErrorKind::unexpected_argument,
-                      compose_error(path(), layout_, [&](ErrorText& text) {
-                        text.say("unexpected argument ").echo(word).say(" found");
-                      })};
+  // A switch takes no value: "--switch=value" is refused as such, and "-xvalue" names no switch.
+  // Only for an option word that holds a value.
+  [[gnu::noinline]] Step misused_switch(const OptionWord& option) {
+    if (option.value_attached) {
+      return unknown_option(option.word);
+    }
+    return reject(ErrorKind::switch_with_value,
+                  facts::SwitchWithValue{option.typed_name(), *option.value});
   }
 
-  [[nodiscard, gnu::noinline]] ParseError invalid_value(const ArgSpec& arg,
-                                                        std::string_view word,
-                                                        std::string_view refusal) const {
-    return ParseError{ErrorKind::invalid_value,
-                      compose_error(path(), layout_, [&](ErrorText& text) {
-                        text.say("invalid value ").echo(word).say(" for ").quote(arg);
-                        text.say(": ").say_lines(refusal);
-                      })};
+  [[gnu::noinline]] Step invalid_value(const ArgSpec& arg,
+                                       std::string_view word,
+                                       std::string_view refusal) {
+    return reject(ErrorKind::invalid_value, facts::InvalidValue{&arg, word, refusal});
   }
 
-  // The option before the current word wants a value. When the next word starts with a dash it is
-  // an option of its own, so the tip shows how to give it as the value instead.
-  [[nodiscard, gnu::noinline]] ParseError missing_value(const ArgSpec& arg) const {
-    const bool value_tip = next_ < words_.size() && words_[next_] != word_syntax.end_of_options;
-    std::string option(words_[next_ - 1]);  // the option as typed, without a value
-    option += word_syntax.value_separator;
-    return ParseError{ErrorKind::missing_value,
-                      compose_error(path(), layout_, [&](ErrorText& text) {
-                        text.say("a value is required for ").quote(arg);
-                        text.say(" but none was supplied");
-                        if (value_tip) {
-                          text.tip("to pass ").echo(words_[next_]).say(" as the value, use ");
-                          text.echo(words_[next_], option);
-                        }
-                      })};
+  // The option before the current word wants a value. When a word follows, it is an option word,
+  // which could be the value written after the separator; the end of the options could not.
+  [[gnu::noinline]] Step missing_value(const ArgSpec& arg) {
+    facts::MissingValue missing{.arg = &arg, .option = words_[next_ - 1]};
+    if (next_ < words_.size() && words_[next_] != word_syntax.end_of_options) {
+      missing.dash_word = words_[next_];
+    }
+    return reject(ErrorKind::missing_value, std::move(missing));
   }
 
-  [[nodiscard, gnu::noinline]] ParseError missing_required() const {
+  [[gnu::noinline]] Step missing_required() {
     const auto args = command().args;
-    std::string what = "the following required arguments were not provided:";
+    facts::MissingArguments missing;
     for (std::size_t index = 0; index < args.size(); ++index) {
       if (args[index].required && !matches_.is_recorded(index)) {
-        what += "\n  ";
-        append_display_name(what, args[index]);
+        missing.positions |= facts::MissingArguments::bit(index);
       }
     }
-    return fail(ErrorKind::missing_required_argument, what);
+    return reject(ErrorKind::missing_required_argument, std::move(missing));
   }
 
-  [[nodiscard, gnu::noinline]] ParseError repeated(const ArgSpec& arg) const {
-    return ParseError{ErrorKind::repeated_argument,
-                      compose_error(path(), layout_, [&](ErrorText& text) {
-                        text.say("the argument ").quote(arg).say(" cannot be used multiple times");
-                      })};
+  [[gnu::noinline]] Step repeated(const ArgSpec& arg) {
+    return reject(ErrorKind::repeated_argument, facts::Repeated{&arg});
   }
 
   // The names a command is known by that help shows.
@@ -384,62 +363,25 @@ class Parser {
     }
   }
 
-  static void suggest(ErrorText& text,
-                      std::string_view noun,
-                      std::string_view prefix,
-                      std::span<const std::string_view> names) {
-    if (names.size() == 1) {
-      text.tip("a similar ").say(noun).say(" exists: ").quote(names.front(), prefix);
-    } else if (names.size() > 1) {
-      text.tip("some similar ").say(noun).say("s exist: ");
-      for (std::size_t index = 0; index < names.size(); ++index) {
-        text.say(index == 0 ? "" : ", ").quote(names[index], prefix);
-      }
-    }
-  }
-
-  [[nodiscard]] static bool has_version(const CommandPath& at) noexcept {
+  [[nodiscard]] static bool has_version(const CommandTrail& at) noexcept {
     return std::ranges::any_of(
-        at.commands, [](const CommandSpec* command) { return !command->version.empty(); });
-  }
-
-  // The version is asked of the command that has one, neither of a subcommand nor as a command:
-  // "kav --version", the line that shows it; empty when no command on the path has a version.
-  [[nodiscard]] static std::string version_line(const CommandPath& at) {
-    for (std::size_t count = at.commands.size(); count > 0; --count) {
-      if (!at.commands[count - 1]->version.empty()) {
-        std::string line(at.program);
-        for (const CommandSpec* command : at.commands.subspan(1, count - 1)) {
-          line.append(" ").append(command->name);
-        }
-        return line.append(" --version");
-      }
-    }
-    return {};
-  }
-
-  static void tell_of_version(ErrorText& text, std::string_view version_line) {
-    if (!version_line.empty()) {
-      text.tip("to print the version, use ").quote(version_line);
-    }
+        at.commands(), [](const CommandSpec* command) { return !command->version.empty(); });
   }
 
   std::span<const std::string_view> argv_;
   std::span<const std::string_view> words_;
   std::size_t next_ = 0;
   ParseMatches matches_;
-  TextLayout layout_;
   std::size_t next_positional_ = 0;
   bool options_ended_ = false;
   bool given_ = false;  // anything chosen at the innermost command, for help-when-empty
+  std::optional<Rejection> rejection_;
 };
 
 }  // namespace
 
-Result<ParseMatches> parse(ParseMatches into,
-                           std::span<const std::string_view> argv,
-                           TextLayout layout) {
-  return Parser(into, argv, layout).run();
+Result<ParseMatches, Rejection> parse(ParseMatches into, std::span<const std::string_view> argv) {
+  return Parser(into, argv).run();
 }
 
 std::string_view program_name(std::span<const std::string_view> argv,

@@ -145,7 +145,15 @@ void Suggestions::weigh(std::string_view name) {
   }
 }
 
-std::span<const std::string_view> Suggestions::names() const noexcept {
+std::vector<std::string_view> Suggestions::names() && {
+  if (same_.empty() && !extended_.empty()) {
+    return std::move(extended_);
+  }
+  const std::span<const std::string_view> found = names();
+  return {found.begin(), found.end()};
+}
+
+std::span<const std::string_view> Suggestions::names() const& noexcept {
   if (!same_.empty()) {
     return {&same_, 1};
   }

@@ -33,7 +33,9 @@ class Suggestions {
       weigh(name);
     }
   }
-  [[nodiscard]] std::span<const std::string_view> names() const noexcept;
+  [[nodiscard]] std::span<const std::string_view> names() const& noexcept;
+  // The same, taken away to be kept.
+  [[nodiscard]] std::vector<std::string_view> names() &&;
 
  private:
   static constexpr std::size_t farthest = 2;

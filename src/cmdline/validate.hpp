@@ -20,6 +20,7 @@ void child_index_does_not_find_a_child();
 void child_required_without_children();
 void positional_argument_on_a_command_with_children();
 void argument_id_empty_or_repeated();
+void more_than_64_arguments_on_a_command();
 void option_without_a_name();
 void option_name_repeated_or_reserved();
 void short_name_not_a_letter_or_reserved();
@@ -86,6 +87,8 @@ constexpr void check_argument(const ArgSpec& arg) {
 constexpr void check_arguments(const CommandSpec& command) {
   using namespace grammar_fault;
   const auto args = command.args;
+  // A rejection names the arguments that a line left out by a bit each.
+  require(args.size() <= 64, more_than_64_arguments_on_a_command);
   bool later_positional_forbidden = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const ArgSpec& arg = args[i];
