@@ -3,6 +3,7 @@
 // that roff reads as text.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -91,14 +92,37 @@ TEST(RoffLines, BreaksAtSpacesAndNeverStartsALineWithAControlCharacter) {
 // A command line that asks for nothing it writes gets the usage on standard error and status 64
 // (EX_USAGE), and nothing on standard output.
 TEST(GenerateCommandLine, RefusesAnyOtherLineWithTheUsage) {
-  for (const std::string_view words :
-       {"", "man extra", "manual", "completion", "completion tcsh", "completion bash extra"}) {
+  for (const std::string_view words : {"",
+                                       "man extra",
+                                       "man kav",
+                                       "man kav-parse extra",
+                                       "man kav-parse.1",
+                                       "man man",
+                                       "kav-parse",
+                                       "manual",
+                                       "completion",
+                                       "completion tcsh",
+                                       "completion bash extra"}) {
     const std::string program = sh_quoted(KAV_GENERATE) + ' ' + std::string(words);
     const Ran refused = run(program + " 2>&1 >/dev/null");
     EXPECT_EQ(refused.status, 64) << words;
     EXPECT_TRUE(refused.output.starts_with("usage: kav-generate "))
         << words << ": " << refused.output;
     EXPECT_EQ(run(program + " 2>/dev/null").output, "") << words;
+  }
+}
+
+// Each page the usage names is written, dated SOURCE_DATE_EPOCH, with nothing on standard error.
+TEST(GenerateCommandLine, WritesEachPageItNames) {
+  for (const auto& [words, title] : {std::pair{"man", ".TH KAV 1 1970-01-02 "},
+                                     std::pair{"man kav-parse", ".TH KAV\\-PARSE 1 1970-01-02 "}}) {
+    const std::string program =
+        "SOURCE_DATE_EPOCH=86400 " + sh_quoted(KAV_GENERATE) + ' ' + std::string(words);
+    const Ran written = run(program + " 2>/dev/null");
+    EXPECT_EQ(written.status, 0) << words;
+    EXPECT_NE(written.output.find('\n' + std::string(title)), std::string::npos)
+        << words << ": " << written.output.substr(0, 200);
+    EXPECT_EQ(run(program + " 2>&1 >/dev/null").output, "") << words;
   }
 }
 

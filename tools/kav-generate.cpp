@@ -1,17 +1,24 @@
 // Writes what is generated from the kav command declarations to standard output:
 //   kav-generate completion bash|zsh|fish   the completion script for that shell
-//   kav-generate man                        the manual page, dated SOURCE_DATE_EPOCH or today
-// Exit status: 0 when written, 64 for any other command line, 1 when the output failed.
+//   kav-generate man                        kav's manual page, dated SOURCE_DATE_EPOCH or today
+//   kav-generate man kav-parse              kav-parse's manual page, dated the same way
+// Exit status: 0 when written, 64 for any other command line, 1 when the text could not be made
+// or the output failed.
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/grammar.hpp"
+#include "cli/parse_cli.hpp"
+#include "cli/render.hpp"
 #include "generate/completion_scripts.hpp"
 #include "generate/completion_tree.hpp"
 #include "generate/man_page.hpp"
@@ -20,7 +27,34 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: kav-generate completion bash|zsh|fish\n"
-    "       kav-generate man\n";
+    "       kav-generate man [kav-parse]\n";
+
+// The front end, which shows what a line becomes (tools/kav-parse.cpp), and the line its page
+// shows it with: the program's name, then the words.
+constexpr std::string_view front_end_name = "kav-parse";
+constexpr std::array<std::string_view, 3> front_end_example{"kav", "stop", "--all"};
+
+// The example's words after the program's name, joined, and what the front end writes for them:
+// the rendering of the accepted line.
+struct Example {
+  std::string words;
+  std::string shown;
+};
+
+Example front_end_example_line() {
+  Example example;
+  for (const std::string_view word : std::span(front_end_example).subspan(1)) {
+    example.words += example.words.empty() ? "" : " ";
+    example.words += word;
+  }
+  const auto parsed = kav::cli::parse_cli(front_end_example);
+  if (!parsed || !parsed->command) {
+    throw std::logic_error("the example line of " + std::string(front_end_name) +
+                           " is not accepted");
+  }
+  example.shown = kav::cli::to_string(*parsed->command);
+  return example;
+}
 
 // The page's date: SOURCE_DATE_EPOCH when set, so that a rebuild gives the same bytes.
 std::string page_date() {
@@ -48,8 +82,19 @@ std::string page_date() {
 
 std::optional<std::string> generated(const std::vector<std::string_view>& words) {
   const kav::cmdline::CommandSpec& root = kav::cli::grammar();
-  if (words.size() == 1 && words[0] == "man") {
-    return kav::generate::man_page(root, page_date());
+  if (!words.empty() && words[0] == "man") {
+    if (words.size() == 1) {
+      constexpr std::array see_also{kav::generate::PageReference{.name = front_end_name}};
+      return kav::generate::man_page(root, page_date(), see_also);
+    }
+    if (words.size() == 2 && words[1] == front_end_name) {
+      const Example example = front_end_example_line();
+      return kav::generate::front_end_page(
+          root,
+          {.name = front_end_name, .example_words = example.words, .example_shown = example.shown},
+          page_date());
+    }
+    return std::nullopt;
   }
   if (words.size() != 2 || words[0] != "completion") {
     return std::nullopt;
@@ -71,7 +116,13 @@ std::optional<std::string> generated(const std::vector<std::string_view>& words)
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> words(argv + 1, argv + argc);
-  const std::optional<std::string> text = generated(words);
+  std::optional<std::string> text;
+  try {
+    text = generated(words);
+  } catch (const std::exception& error) {
+    std::cerr << "kav-generate: " << error.what() << '\n';
+    return 1;
+  }
   if (!text) {
     std::cerr << usage;
     return 64;

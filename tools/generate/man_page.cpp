@@ -1,9 +1,17 @@
 #include "generate/man_page.hpp"
 
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <initializer_list>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cmdline/builtins.hpp"
+#include "cmdline/help.hpp"
+#include "cmdline/layout.hpp"
 #include "cmdline/syntax.hpp"
 #include "generate/completion_tree.hpp"
 #include "generate/roff.hpp"
@@ -21,13 +29,29 @@ constexpr std::string_view accepted_status =
 constexpr std::string_view rejected_status =
     "The line was rejected, or it named no command and help was shown instead.";
 
-// Bold and italic words are names to type or to replace, never hyphenated.
+// `.kO NAME VALUE` writes an option and its value name as one word where the line has room for
+// both, and else breaks the line between them, never inside a name. Only groff knows the line's
+// length when it reads the page; mandoc, which does not, keeps them together.
+constexpr std::string_view option_macro =
+    ".\\\" .kO NAME VALUE: an option and its value name, on one line where the line has\n"
+    ".\\\" room for both, else broken between them (mandoc, not knowing, keeps them together)\n"
+    ".de kO\n"
+    ".ie \\\\n(.l&(\\\\w'\\\\$1\\ \\\\$2'u>(\\\\n(.lu-\\\\n(.iu)) \\\\$1 \\\\$2\n"
+    ".el \\\\$1\\ \\\\$2\n"
+    "..\n";
+
 std::string bold(std::string_view text) {
-  return "\\fB\\%" + roff_escaped(text) + "\\fR";
+  return "\\fB" + roff_escaped(text) + "\\fR";
 }
 
 std::string italic(std::string_view text) {
-  return "\\fI\\%" + roff_escaped(text) + "\\fR";
+  return "\\fI" + roff_escaped(text) + "\\fR";
+}
+
+// A word that is never hyphenated: names to type or to replace, brackets and all. The mark goes
+// before the whole word, as anywhere else in it roff would read it as a place to hyphenate at.
+std::string word(std::string_view formatted) {
+  return "\\%" + std::string(formatted);
 }
 
 std::string upper(std::string_view text) {
@@ -38,43 +62,80 @@ std::string upper(std::string_view text) {
   return out;
 }
 
-// "-m", "--message", "-m, --message": an option's spellings, bold, separated by `separator`.
-std::string spellings(std::string_view long_name, char short_name, std::string_view separator) {
+// Text whose spaces do not break: "kav live".
+std::string unbroken(std::string escaped) {
+  for (std::size_t space = escaped.find(' '); space != std::string::npos;
+       space = escaped.find(' ', space + 2)) {
+    escaped.replace(space, 1, "\\ ");
+  }
+  return escaped;
+}
+
+// "kav live", "kav 1.9.7": words in bold, kept on one line.
+std::string bold_words(std::string_view text) {
+  return word("\\fB" + unbroken(roff_escaped(text)) + "\\fR");
+}
+
+// "-m|--message", one word of a synopsis, or "-m, --message", a word for each spelling.
+enum class Spellings : std::uint8_t { one_word, word_each };
+
+std::string spellings(std::string_view long_name, char short_name, Spellings as) {
   std::string out;
+  const bool one_word = as == Spellings::one_word;
+  const auto add = [&out, one_word](const std::string& spelling) {
+    out += out.empty() ? "" : one_word ? "|" : ", ";
+    out += one_word ? bold(spelling) : word(bold(spelling));
+  };
   if (short_name != '\0') {
-    out += bold(std::string{cmdline::word_syntax.dash, short_name});
+    add(std::string{cmdline::word_syntax.dash, short_name});
   }
   if (!long_name.empty()) {
-    out += out.empty() ? "" : separator;
-    out += bold(std::string(cmdline::word_syntax.long_prefix) + std::string(long_name));
+    add(std::string(cmdline::word_syntax.long_prefix) + std::string(long_name));
   }
   return out;
 }
 
-// An argument as the synopsis and the argument list show it: "ID", "--timeout TIMEOUT".
-std::string shown(const ArgSpec& arg, std::string_view separator) {
+// An argument as a page shows it: its name, whole words, and for an option that takes a value
+// the value's name, which follows after a space that breaks only where the line is too narrow
+// for both.
+struct Shown {
+  std::string name;
+  std::string value;
+};
+
+// "ID", "--deferred", "-m, --message MESSAGE": the tag of an argument in a list.
+Shown in_list(const ArgSpec& arg) {
   if (arg.positional) {
-    return italic(arg.value_name);
+    return {.name = word(italic(arg.value_name)), .value = {}};
   }
-  std::string out = spellings(arg.long_name, arg.short_name, separator);
-  if (!arg.is_switch()) {
-    out += "\\~" + italic(arg.value_name);
-  }
-  return out;
+  return {.name = spellings(arg.long_name, arg.short_name, Spellings::word_each),
+          .value = arg.is_switch() ? std::string{} : italic(arg.value_name)};
 }
 
-std::string in_synopsis(const ArgSpec& arg) {
-  std::string out = shown(arg, "|");
+// "ID", "[MODE]", "[--timeout TIMEOUT]", "[-m|--message MESSAGE]", "[MESSAGE]...".
+Shown in_synopsis(const ArgSpec& arg) {
+  Shown shown = arg.positional
+                    ? Shown{.name = italic(arg.value_name), .value = {}}
+                    : Shown{.name = spellings(arg.long_name, arg.short_name, Spellings::one_word),
+                            .value = arg.is_switch() ? std::string{} : italic(arg.value_name)};
   if (!arg.required) {
-    out = '[' + out + ']';
+    shown.name.insert(0, "[");
+    (shown.value.empty() ? shown.name : shown.value) += ']';
   }
   if (arg.action == cmdline::Action::append) {
-    out += "...";
+    (shown.value.empty() ? shown.name : shown.value) += "...";
   }
-  return out;
+  shown.name = word(shown.name);
+  return shown;
 }
 
-// What an argument's declaration says about it, beyond its help.
+// A macro's argument: quoted when it holds a space. Escaped text holds no quote.
+std::string macro_argument(const std::string& text) {
+  return text.find(' ') == std::string::npos ? text : '"' + text + '"';
+}
+
+// What an argument's declaration says about it, beyond its help. A default is said once: not
+// again when the help already names it, by the rule that help follows too.
 std::string facts(const ArgSpec& arg) {
   std::string out;
   const auto add = [&out](const std::string& sentence) {
@@ -84,8 +145,8 @@ std::string facts(const ArgSpec& arg) {
   if (arg.required) {
     add("Required.");
   }
-  if (arg.default_value) {
-    add("Default: " + bold(*arg.default_value) + '.');
+  if (arg.default_value && !cmdline::help_names_default(arg)) {
+    add("Default: " + word(bold(*arg.default_value)) + '.');
   }
   if (holds_path(arg)) {
     add("The name of a file.");
@@ -101,120 +162,330 @@ std::string facts(const ArgSpec& arg) {
   return out;
 }
 
-class ManWriter {
+// The frame and the pieces that every page is written with.
+class PageWriter {
  public:
-  explicit ManWriter(const CommandSpec& root) : root_(root) {}
+  PageWriter(std::string_view name, const CommandSpec& root, std::string_view date) {
+    head_ += ".\\\" " + std::string(generated_notice) + '\n';
+    head_ += ".TH " + roff_escaped(upper(name)) + " 1 " + std::string(date) + " \"" +
+             roff_escaped(root.name) + ' ' + roff_escaped(root.version) + "\" \"User Commands\"\n";
+  }
 
-  std::string write(std::string_view date) {
-    const std::string program = roff_escaped(root_.name);
-    out_ += ".\\\" " + std::string(generated_notice) + '\n';
-    out_ += ".TH " + upper(program) + " 1 " + std::string(date) + " \"" + program + ' ' +
-            roff_escaped(root_.version) + "\" \"User Commands\"\n";
-    out_ += ".SH NAME\n" + program + " \\- " + roff_escaped(root_.about) + '\n';
-    out_ += ".SH SYNOPSIS\n";
-    synopsis(root_.name, root_);
-    description();
-    out_ += ".SH OPTIONS\n";
-    builtin_options();
-    out_ += ".SH COMMANDS\n";
-    children(std::string(root_.name), root_);
-    out_ += ".SH EXIT STATUS\n";
-    entry(bold("0"), {roff_escaped(accepted_status)});
-    entry(bold("2"), {roff_escaped(rejected_status)});
-    return std::move(out_);
+  void section(std::string_view title) {
+    body_ += ".SH ";
+    body_ += title;
+    body_ += '\n';
+  }
+  void subsection(std::string_view escaped) {
+    body_ += ".SS ";
+    body_ += escaped;
+    body_ += '\n';
+  }
+  void paragraph() { body_ += ".PP\n"; }
+  void text(std::string_view escaped) { body_ += roff_lines(escaped); }
+
+  // An input line of its own: words, or an option with its value.
+  void line(const Shown& shown) {
+    if (shown.value.empty()) {
+      body_ += shown.name + '\n';
+      return;
+    }
+    body_ += ".kO " + macro_argument(shown.name) + ' ' + macro_argument(shown.value) + '\n';
+    breaks_options_ = true;
+  }
+
+  // A tagged paragraph whose tag is a word, or an option with its value; each part of the body
+  // starts a line of its own.
+  void entry(const Shown& tag, std::initializer_list<std::string_view> body) {
+    body_ += ".TP\n";
+    line(tag);
+    entry_body(body);
+  }
+
+  // A tagged paragraph whose tag is text, which may wrap.
+  void entry(std::string_view escaped_tag, std::initializer_list<std::string_view> body) {
+    body_ += ".TP\n";
+    text(escaped_tag);
+    entry_body(body);
+  }
+
+  // Lines shown as they are, in a fixed-width font.
+  void example(std::initializer_list<std::string_view> escaped_lines) {
+    body_ += ".EX\n";
+    for (const std::string_view escaped : escaped_lines) {
+      body_ += escaped.starts_with('.') || escaped.starts_with('\'') ? "\\&" : "";
+      body_ += escaped;
+      body_ += '\n';
+    }
+    body_ += ".EE\n";
+  }
+
+  // A synopsis: the program's name, then the rest of the command's name and its arguments, each
+  // a word of its own, lines indented under the first word after the program's name.
+  void synopsis(std::string_view program,
+                std::string_view command,
+                std::span<const Shown> arguments) {
+    body_ += ".SY " + roff_escaped(program) + '\n';
+    if (!command.empty()) {
+      line({.name = bold_words(command), .value = {}});
+    }
+    for (const Shown& argument : arguments) {
+      line(argument);
+    }
+    body_ += ".YS\n";
+  }
+
+  void see_also(std::span<const PageReference> pages) {
+    if (pages.empty()) {
+      return;
+    }
+    section("SEE ALSO");
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+      body_ += ".BR " + roff_escaped(pages[index].name) + " (" +
+               roff_escaped(pages[index].section) + ')' + (index + 1 < pages.size() ? "," : "") +
+               '\n';
+    }
+  }
+
+  void exit_statuses() {
+    section("EXIT STATUS");
+    entry({.name = word(bold("0")), .value = {}}, {roff_escaped(accepted_status)});
+    entry({.name = word(bold("2")), .value = {}}, {roff_escaped(rejected_status)});
+  }
+
+  [[nodiscard]] std::string finish() && {
+    return std::move(head_) + std::string(breaks_options_ ? option_macro : "") + std::move(body_);
   }
 
  private:
-  void text(std::string_view escaped) { out_ += roff_lines(escaped); }
-
-  // A tagged paragraph: the tag is one input line, whatever its length; each part of the body
-  // starts a line of its own.
-  void entry(std::string_view tag, std::initializer_list<std::string_view> body) {
-    out_ += ".TP\n";
-    out_ += tag;
-    out_ += '\n';
+  void entry_body(std::initializer_list<std::string_view> body) {
     bool first = true;
     for (const std::string_view part : body) {
       if (part.empty()) {
         continue;
       }
-      out_ += first ? "" : ".br\n";
+      body_ += first ? "" : ".br\n";
       text(part);
       first = false;
     }
   }
 
-  void synopsis(std::string_view path, const CommandSpec& command) {
-    std::string line = bold(path);
+  std::string head_;
+  std::string body_;
+  bool breaks_options_ = false;  // .kO is used, so the page defines it
+};
+
+// "Print help", "Print version: 1.9.7": what a builtin switch does.
+std::string builtin_about(const cmdline::BuiltinSwitch& builtin, const CommandSpec& root) {
+  std::string about = roff_escaped(builtin.help);
+  if (builtin.request == cmdline::ErrorKind::display_version) {
+    about += ": " + word(bold(root.version));
+  }
+  return about;
+}
+
+class CommandPageWriter {
+ public:
+  CommandPageWriter(const CommandSpec& root, std::string_view date)
+      : root_(root), page_(root.name, root, date) {}
+
+  std::string write(std::span<const PageReference> see_also) && {
+    page_.section("NAME");
+    page_.text(roff_escaped(root_.name) + " \\- " + roff_escaped(root_.about));
+    page_.section("SYNOPSIS");
+    synopsis({}, root_);
+    description();
+    page_.section("OPTIONS");
+    for (const cmdline::BuiltinSwitch& builtin : cmdline::builtin_switches(root_)) {
+      page_.entry({.name = spellings(builtin.long_name, builtin.short_name, Spellings::word_each),
+                   .value = {}},
+                  {builtin_about(builtin, root_) + '.'});
+    }
+    page_.section("COMMANDS");
+    children({}, root_);
+    page_.exit_statuses();
+    page_.see_also(see_also);
+    return std::move(page_).finish();
+  }
+
+ private:
+  // `command_path` is the command's name after the program's: "live signoff".
+  void synopsis(std::string_view command_path, const CommandSpec& command) {
+    std::vector<Shown> arguments;
     for (const ArgSpec& arg : command.args) {
-      line += ' ' + in_synopsis(arg);
+      arguments.push_back(in_synopsis(arg));
     }
     if (!command.children.empty()) {
-      line += ' ' + (command.child_required ? italic("COMMAND") : '[' + italic("COMMAND") + ']');
+      const std::string name = italic("COMMAND");
+      arguments.push_back(
+          {.name = word(command.child_required ? name : '[' + name + ']'), .value = {}});
     }
-    text(line);
+    page_.synopsis(root_.name, command_path, arguments);
   }
 
   void description() {
-    out_ += ".SH DESCRIPTION\n";
-    text(roff_escaped(root_.about));
-    out_ += ".PP\n";
-    text(bold(root_.name) +
-         " is driven by its command line: the word after it names a command, and the words "
-         "after that are the command\\(aqs arguments and options, in any order. A word of two "
-         "dashes alone, " +
-         bold(cmdline::word_syntax.end_of_options) +
-         ", ends the options: every word after it is an argument. Every command takes " +
-         spellings(cmdline::help_switch.long_name, cmdline::help_switch.short_name, " and ") +
-         ", and every command with commands under it has a " + bold(cmdline::help_command.name) +
-         " command.");
+    page_.section("DESCRIPTION");
+    page_.text(roff_escaped(root_.about));
+    page_.paragraph();
+    page_.text(word(bold(root_.name)) +
+               " is driven by its command line: the word after it names a command, and the "
+               "words after that are the command\\(aqs arguments and options, in any order. A word "
+               "of two dashes alone, " +
+               word(bold(cmdline::word_syntax.end_of_options)) +
+               ", ends the options: every word after it is an argument. Every command takes " +
+               word(bold(std::string{cmdline::word_syntax.dash, cmdline::help_switch.short_name})) +
+               " and " +
+               word(bold(std::string(cmdline::word_syntax.long_prefix) +
+                         std::string(cmdline::help_switch.long_name))) +
+               ", and every command with commands under it has a " +
+               word(bold(cmdline::help_command.name)) + " command.");
   }
 
-  void builtin_options() {
-    for (const cmdline::BuiltinSwitch& builtin : cmdline::builtin_switches(root_)) {
-      std::string about = roff_escaped(builtin.help);
-      if (builtin.request == cmdline::ErrorKind::display_version) {
-        about += ": " + bold(root_.version);
-      }
-      entry(spellings(builtin.long_name, builtin.short_name, ", "), {about + '.'});
-    }
-  }
-
-  void children(const std::string& path, const CommandSpec& command) {
+  void children(const std::string& command_path, const CommandSpec& command) {
+    const auto under = [&command_path](std::string_view name) {
+      return command_path.empty() ? std::string(name) : command_path + ' ' + std::string(name);
+    };
     for (const CommandSpec* child : command.children) {
       if (cmdline::is_visible(*child)) {
-        document(path + ' ' + std::string(child->name), *child);
+        document(under(child->name), *child);
       }
     }
     if (cmdline::has_help_command(command)) {
-      document(path + ' ' + std::string(cmdline::help_command.name), cmdline::help_command);
+      document(under(cmdline::help_command.name), cmdline::help_command);
     }
   }
 
-  void document(const std::string& path, const CommandSpec& command) {
-    out_ += ".SS " + roff_escaped(path) + '\n';
-    synopsis(path, command);
-    out_ += ".PP\n";
-    text(roff_escaped(command.about));
+  void document(const std::string& command_path, const CommandSpec& command) {
+    page_.subsection(roff_escaped(std::string(root_.name) + ' ' + command_path));
+    synopsis(command_path, command);
+    page_.paragraph();
+    page_.text(roff_escaped(command.about));
     for (const cmdline::AliasSpec& alias : command.aliases) {
       if (cmdline::is_visible(alias, command)) {
-        text("Also called " + bold(alias.name) + '.');
+        page_.text("Also called " + word(bold(alias.name)) + '.');
       }
     }
     for (const ArgSpec& arg : command.args) {
-      entry(shown(arg, ", "), {roff_escaped(arg.help), facts(arg)});
+      page_.entry(in_list(arg), {roff_escaped(arg.help), facts(arg)});
     }
-    children(path, command);
+    children(command_path, command);
   }
 
   const CommandSpec& root_;
-  std::string out_;
+  PageWriter page_;
 };
+
+// The first visible command that shows its help when the line ends at it: "live".
+const CommandSpec* help_when_empty_child(const CommandSpec& root) {
+  for (const CommandSpec* child : root.children) {
+    if (cmdline::is_visible(*child) && child->help_when_empty) {
+      return child;
+    }
+  }
+  return nullptr;
+}
+
+void describe_front_end(PageWriter& page, const CommandSpec& root, const FrontEnd& front_end) {
+  const std::string self = word(bold(front_end.name));
+  const std::string program = word(bold(root.name));
+  const std::string any_words = '[' + italic("WORD") + "]...";
+  page.section("DESCRIPTION");
+  page.text(self + " reads its arguments as the words of the command line " +
+            word(bold(root.name) + "\\ " + any_words) +
+            " and shows what that line becomes, without carrying anything out: the command it "
+            "names, with the value of each of its arguments and options, or the error that "
+            "refuses it. It reads the words as " +
+            program + " does; " + word(bold(root.name) + "(1)") + " describes them.");
+  page.paragraph();
+  page.text("What it writes, and where:");
+  page.entry("An accepted line",
+             {"The command, with the value of each of its arguments and options, on one line of "
+              "standard output."});
+  const CommandSpec* const root_path[] = {&root};
+  for (const cmdline::BuiltinSwitch& builtin : cmdline::builtin_switches(root)) {
+    std::string about = roff_escaped(builtin.help) + " on standard output";
+    if (builtin.request == cmdline::ErrorKind::display_version) {
+      about +=
+          ": " + bold_words(cmdline::version_text({.program = root.name, .commands = root_path}));
+    }
+    page.entry({.name = spellings(builtin.long_name, builtin.short_name, Spellings::word_each),
+                .value = {}},
+               {about + '.'});
+  }
+  if (cmdline::has_help_command(root)) {
+    std::string help = word(bold(cmdline::help_command.name));
+    for (const ArgSpec& arg : cmdline::help_command.args) {
+      help += ' ' + in_synopsis(arg).name;
+    }
+    page.entry({.name = help, .value = {}},
+               {roff_escaped(cmdline::help_command.about) + " on standard output."});
+  }
+  page.entry("A rejected line",
+             {"The error, a tip where one helps, the usage of the command and where to find its "
+              "help, on standard error."});
+  std::string no_command =
+      "The help of the command that the line ends at, on standard error: " + self + " alone";
+  if (const CommandSpec* child = help_when_empty_child(root)) {
+    no_command += " shows the help of " + program + ", " +
+                  bold_words(std::string(front_end.name) + ' ' + std::string(child->name)) +
+                  " that of " + bold_words(std::string(root.name) + ' ' + std::string(child->name));
+  }
+  page.entry("A line that names no command", {no_command + '.'});
+  page.paragraph();
+  page.text(
+      "Help and errors are laid out for the stream they go to: wrapped at spaces to its width, "
+      "and styled with bold, underlined and coloured words on a terminal. The variables under "
+      "ENVIRONMENT change both.");
+}
+
+void front_end_environment(PageWriter& page) {
+  const auto variable = [](std::string_view name) {
+    return Shown{.name = word(bold(name)), .value = {}};
+  };
+  page.section("ENVIRONMENT");
+  page.entry(variable("COLUMNS"),
+             {"The width that help and errors are laid out for, in columns, when it is a positive "
+              "number. Otherwise they are as wide as the terminal they go to, or " +
+              std::to_string(cmdline::TextLayout{}.width) + " columns wide when they go to none."});
+  page.entry(variable("NO_COLOR"),
+             {"When it is set and not empty, help and errors are not styled, not even on a "
+              "terminal."});
+  page.entry(variable("CLICOLOR_FORCE"),
+             {"When it is set and not empty, help and errors are styled even where they do not go "
+              "to a terminal, unless " +
+              word(bold("NO_COLOR")) + " is set and not empty."});
+  page.entry(
+      variable("TERM"),
+      {"When it is " + word(bold("dumb")) + ", help and errors are not styled on the terminal."});
+}
 
 }  // namespace
 
-std::string man_page(const CommandSpec& root, std::string_view date) {
-  return ManWriter(root).write(date);
+std::string man_page(const CommandSpec& root,
+                     std::string_view date,
+                     std::span<const PageReference> see_also) {
+  return CommandPageWriter(root, date).write(see_also);
+}
+
+std::string front_end_page(const CommandSpec& root,
+                           const FrontEnd& front_end,
+                           std::string_view date) {
+  PageWriter page(front_end.name, root, date);
+  page.section("NAME");
+  page.text(roff_escaped(front_end.name) + " \\- show what a " + roff_escaped(root.name) +
+            " command line becomes, without carrying it out");
+  page.section("SYNOPSIS");
+  page.synopsis(front_end.name,
+                {},
+                std::array{Shown{.name = word('[' + italic("WORD") + "]..."), .value = {}}});
+  describe_front_end(page, root, front_end);
+  front_end_environment(page);
+  page.exit_statuses();
+  page.section("EXAMPLES");
+  page.example({"$ " + roff_escaped(front_end.name) + ' ' + roff_escaped(front_end.example_words),
+                roff_escaped(front_end.example_shown)});
+  page.see_also(std::array{PageReference{.name = root.name, .section = "1"}});
+  return std::move(page).finish();
 }
 
 }  // namespace kav::generate
