@@ -15,6 +15,7 @@
 #include "cli/grammar/messaging.hpp"
 #include "cli/grammar/session.hpp"
 #include "cli/model.hpp"
+#include "cmdline/builtins.hpp"
 #include "cmdline/spec.hpp"
 
 namespace kav::cli {
@@ -133,6 +134,7 @@ consteval cmdline::CommandSpec make_command_spec() {
       using Children = ChildrenOf<typename group_of<typename F::type>::type>;
       spec.children = Children::value;
       spec.child_index = Children::table.index();
+      spec.shown_names = Children::shown_names;
       spec.child_required = decl::shape_of<typename F::type>::required;
     }
   });
@@ -166,6 +168,8 @@ struct ChildrenOf {
   static constexpr auto value = command_specs_of(static_cast<const Group*>(nullptr));
   static constexpr auto table =
       cmdline::make_child_table<child_table_size(value)>(std::span(value));
+  static constexpr auto shown_names =
+      cmdline::make_shown_names<cmdline::count_shown_names(value)>(value);
 };
 
 }  // namespace grammar_detail

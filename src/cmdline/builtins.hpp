@@ -3,12 +3,14 @@
 // of its own. The parser, help, the grammar's check and the generators all read this one table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
 
 #include "cmdline/error.hpp"
 #include "cmdline/spec.hpp"
+#include "cmdline/syntax.hpp"
 #include "cmdline/value.hpp"
 
 namespace kav::cmdline {
@@ -43,6 +45,22 @@ inline constexpr ArgSpec help_command_args[] = {{
 }};
 }  // namespace detail
 
+namespace detail {
+template <const BuiltinSwitch& Switch>
+inline constexpr auto long_option_chars = [] {
+  std::array<char, word_syntax.long_prefix.size() + Switch.long_name.size()> chars{};
+  std::ranges::copy(word_syntax.long_prefix, chars.begin());
+  std::ranges::copy(Switch.long_name, chars.begin() + word_syntax.long_prefix.size());
+  return chars;
+}();
+}  // namespace detail
+
+// "--help", "--version": a switch's long option, spelled out when the program is compiled, for the
+// texts that name it.
+template <const BuiltinSwitch& Switch>
+inline constexpr std::string_view switch_option{detail::long_option_chars<Switch>.data(),
+                                                detail::long_option_chars<Switch>.size()};
+
 // Every builtin switch, whichever command has it.
 inline constexpr std::span<const BuiltinSwitch> all_builtin_switches{detail::builtin_switch_table};
 
@@ -63,6 +81,47 @@ inline constexpr CommandSpec help_command{
 
 [[nodiscard]] constexpr bool has_help_command(const CommandSpec& command) noexcept {
   return !command.children.empty();
+}
+
+// Calls visit(name) for every name among `children` that a person is shown (and so may be
+// suggested for a near miss): each visible child's name and visible aliases, in order, then
+// `help`, which every command with children has.
+template <class Visit>
+constexpr void for_each_shown_name(std::span<const CommandSpec* const> children, Visit&& visit) {
+  for (const CommandSpec* child : children) {
+    if (!is_visible(*child)) {
+      continue;
+    }
+    visit(child->name);
+    for (const AliasSpec& alias : child->aliases) {
+      if (is_visible(alias, *child)) {
+        visit(alias.name);
+      }
+    }
+  }
+  if (!children.empty()) {
+    visit(help_command.name);
+  }
+}
+
+[[nodiscard]] consteval std::size_t count_shown_names(
+    std::span<const CommandSpec* const> children) {
+  std::size_t count = 0;
+  for_each_shown_name(children, [&count](std::string_view /*name*/) { ++count; });
+  return count;
+}
+
+// The shown names of `children` with their letters, for CommandSpec::shown_names; `Count` is
+// count_shown_names(children).
+template <std::size_t Count>
+consteval std::array<ShownName, Count> make_shown_names(
+    std::span<const CommandSpec* const> children) {
+  std::array<ShownName, Count> names{};
+  std::size_t next = 0;
+  for_each_shown_name(children, [&](std::string_view name) {
+    names[next++] = {name, letters_of(name)};
+  });
+  return names;
 }
 
 }  // namespace kav::cmdline

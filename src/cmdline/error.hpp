@@ -40,14 +40,25 @@ struct ParseError {
 template <class T, class Error = ParseError>
 class [[nodiscard]] Result {
  public:
-  Result(T value)
-      : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT(google-explicit-constructor)
-  Result(Error error)
-      : state_(std::in_place_index<1>, std::move(error)) {}  // NOLINT(google-explicit-constructor)
+  // Taken by reference, so that a value or an error is moved once, into place.
+  Result(T&& value)  // NOLINT(google-explicit-constructor)
+      : state_(std::in_place_index<0>, std::move(value)) {}
+  Result(const T& value)  // NOLINT(google-explicit-constructor)
+      : state_(std::in_place_index<0>, value) {}
+  Result(Error&& error)  // NOLINT(google-explicit-constructor)
+      : state_(std::in_place_index<1>, std::move(error)) {}
+  Result(const Error& error)  // NOLINT(google-explicit-constructor)
+      : state_(std::in_place_index<1>, error) {}
   // A value made in place from `args`.
   template <class... Args>
   explicit Result(std::in_place_t /*tag*/, Args&&... args)
       : state_(std::in_place_index<0>, std::forward<Args>(args)...) {}
+
+  // Makes the error in place of the value, from `args`.
+  template <class... Args>
+  Error& emplace_error(Args&&... args) {
+    return state_.template emplace<1>(std::forward<Args>(args)...);
+  }
 
   [[nodiscard]] bool has_value() const noexcept { return state_.index() == 0; }
   explicit operator bool() const noexcept { return has_value(); }

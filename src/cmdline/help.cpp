@@ -25,11 +25,6 @@ std::size_t fitting(std::size_t indent, std::size_t width) noexcept {
   return std::min(indent, width / 4);
 }
 
-std::string long_option(std::string_view name) {
-  std::string option(word_syntax.long_prefix);
-  return option.append(name);
-}
-
 // One line of a listing: a name (with an option's short form before it and its value name after
 // it), and the text that describes it.
 struct Entry {
@@ -421,7 +416,7 @@ std::optional<std::string> ErrorText::finish() && {
   flow_.blank_line();
   flow_.new_line(0, 0);
   flow_.words("For more information, try ");
-  quote(help_switch.long_name, word_syntax.long_prefix);
+  quote(switch_option<help_switch>);
   flow_.piece(".");
   if (!flow_.fits()) {
     return std::nullopt;

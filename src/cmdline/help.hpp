@@ -55,6 +55,13 @@ class ErrorText {
   ErrorText& quote(std::string_view name, std::string_view prefix = {});
   // An argument in single quotes, as usage shows it.
   ErrorText& quote(const ArgSpec& arg);
+  // An argument as usage shows it, on a line of its own under the message, as a list of them.
+  ErrorText& item(const ArgSpec& arg) {
+    constexpr std::size_t item_indent = 2;
+    flow_.new_line(item_indent, item_indent);
+    flow_.piece_by([&arg](std::string& out) { append_display_name(out, arg); });
+    return *this;
+  }
   // Starts a tip, a paragraph of its own under the message.
   ErrorText& tip(std::string_view text);
 

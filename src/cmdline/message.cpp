@@ -32,7 +32,7 @@ std::string version_line(const CommandPath& at) {
       for (const CommandSpec* command : at.commands.subspan(1, count - 1)) {
         line.append(" ").append(command->name);
       }
-      return line.append(" ").append(word_syntax.long_prefix).append(version_switch.long_name);
+      return line.append(" ").append(switch_option<version_switch>);
     }
   }
   return {};
@@ -63,15 +63,15 @@ class Wording {
   }
 
   std::string operator()(const facts::MissingArguments& missing) const {
-    std::string what = "the following required arguments were not provided:";
-    const auto args = path_.back().args;
-    for (std::size_t position = 0; position < args.size(); ++position) {
-      if ((missing.positions & facts::MissingArguments::bit(position)) != 0) {
-        what += "\n  ";
-        append_display_name(what, args[position]);
+    return error([&](ErrorText& text) {
+      text.say("the following required arguments were not provided:");
+      const auto args = path_.back().args;
+      for (std::size_t position = 0; position < args.size(); ++position) {
+        if ((missing.positions & facts::MissingArguments::bit(position)) != 0) {
+          text.item(args[position]);
+        }
       }
-    }
-    return error([&](ErrorText& text) { text.say_lines(what); });
+    });
   }
 
   std::string operator()(const facts::MissingSubcommand& /*missing*/) const {

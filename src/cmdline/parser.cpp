@@ -33,18 +33,21 @@ bool shows_as_itself(std::string_view text) noexcept {
 
 class Parser {
  public:
-  Parser(ParseMatches into, std::span<const std::string_view> argv)
-      : argv_(argv), words_(argv.empty() ? argv : argv.subspan(1)), matches_(into) {}
+  // `result` holds the empty matches to fill, and gets the matches or the rejection.
+  Parser(Result<ParseMatches, Rejection>& result, std::span<const std::string_view> argv)
+      : argv_(argv),
+        words_(argv.empty() ? argv : argv.subspan(1)),
+        matches_(*result),
+        result_(result) {}
 
-  Result<ParseMatches, Rejection> run() {
+  void run() {
     if (parse_words() && help_when_empty() && finish_command() && child_given()) {
-      return matches_;
+      *result_ = matches_;
     }
-    return std::move(*rejection_);
   }
 
  private:
-  // Each step of the parse says whether to go on; when it does not, rejection_ holds why.
+  // Each step of the parse says whether to go on; when it does not, the result holds why.
   using Step = bool;
   static constexpr Step go_on = true;
   static constexpr Step stop = false;
@@ -221,7 +224,7 @@ class Parser {
       }
       target.push_back(*child);
     }
-    rejection_.emplace(ErrorKind::display_help, program(), target, facts::Request{});
+    result_.emplace_error(ErrorKind::display_help, program(), target, facts::Request{});
     return stop;
   }
 
@@ -262,11 +265,13 @@ class Parser {
   }
   [[nodiscard]] CommandTrail trail() const noexcept { return CommandTrail(matches_.chosen()); }
 
-  [[gnu::noinline]] Step reject(ErrorKind kind, Facts facts) {
-    return reject_at(trail(), kind, std::move(facts));
+  template <class KindFacts>
+  [[gnu::noinline]] Step reject(ErrorKind kind, KindFacts&& facts) {
+    return reject_at(trail(), kind, std::forward<KindFacts>(facts));
   }
-  Step reject_at(const CommandTrail& at, ErrorKind kind, Facts facts) {
-    rejection_.emplace(kind, program(), at, std::move(facts));
+  template <class KindFacts>
+  Step reject_at(const CommandTrail& at, ErrorKind kind, KindFacts&& facts) {
+    result_.emplace_error(kind, program(), at, std::forward<KindFacts>(facts));
     return stop;
   }
 
@@ -275,11 +280,14 @@ class Parser {
     unknown.asks_version = word == version_switch.long_name && has_version(at);
     if (!unknown.asks_version) {
       Suggestions suggestions(word);
-      for (const CommandSpec* child : at.back().children) {
-        offer_names(suggestions, *child);
-      }
-      if (has_help_command(at.back())) {
-        suggestions.offer(help_command.name);
+      const CommandSpec& parent = at.back();
+      if (!parent.shown_names.empty()) {
+        for (const ShownName& shown : parent.shown_names) {
+          suggestions.offer(shown);
+        }
+      } else {
+        for_each_shown_name(parent.children,
+                            [&suggestions](std::string_view name) { suggestions.offer(name); });
       }
       unknown.suggestions = std::move(suggestions).names();
     }
@@ -350,19 +358,6 @@ class Parser {
     return reject(ErrorKind::repeated_argument, facts::Repeated{&arg});
   }
 
-  // The names a command is known by that help shows.
-  static void offer_names(Suggestions& suggestions, const CommandSpec& command) {
-    if (!is_visible(command)) {
-      return;
-    }
-    suggestions.offer(command.name);
-    for (const AliasSpec& alias : command.aliases) {
-      if (is_visible(alias, command)) {
-        suggestions.offer(alias.name);
-      }
-    }
-  }
-
   [[nodiscard]] static bool has_version(const CommandTrail& at) noexcept {
     return std::ranges::any_of(
         at.commands(), [](const CommandSpec* command) { return !command->version.empty(); });
@@ -375,13 +370,15 @@ class Parser {
   std::size_t next_positional_ = 0;
   bool options_ended_ = false;
   bool given_ = false;  // anything chosen at the innermost command, for help-when-empty
-  std::optional<Rejection> rejection_;
+  Result<ParseMatches, Rejection>& result_;
 };
 
 }  // namespace
 
 Result<ParseMatches, Rejection> parse(ParseMatches into, std::span<const std::string_view> argv) {
-  return Parser(into, argv).run();
+  Result<ParseMatches, Rejection> result(into);
+  Parser(result, argv).run();
+  return result;
 }
 
 std::string_view program_name(std::span<const std::string_view> argv,

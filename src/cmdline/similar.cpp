@@ -146,11 +146,16 @@ void Suggestions::weigh(std::string_view name) {
 }
 
 std::vector<std::string_view> Suggestions::names() && {
-  if (same_.empty() && !extended_.empty()) {
+  if (!same_.empty()) {
+    return {same_};
+  }
+  if (!extended_.empty()) {
     return std::move(extended_);
   }
-  const std::span<const std::string_view> found = names();
-  return {found.begin(), found.end()};
+  if (!closest_.empty()) {
+    return {closest_};
+  }
+  return {};
 }
 
 std::span<const std::string_view> Suggestions::names() const& noexcept {

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "cmdline/spec.hpp"
 
 namespace kav::cmdline {
 
@@ -33,6 +36,12 @@ class Suggestions {
       weigh(name);
     }
   }
+  // The same, for a name whose letters are known.
+  void offer(const ShownName& shown) {
+    if (may_be_meant(shown)) {
+      weigh(shown.name);
+    }
+  }
   [[nodiscard]] std::span<const std::string_view> names() const& noexcept;
   // The same, taken away to be kept.
   [[nodiscard]] std::vector<std::string_view> names() &&;
@@ -43,9 +52,7 @@ class Suggestions {
   [[nodiscard]] static constexpr char folded(char c) noexcept {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
-  [[nodiscard]] static constexpr std::uint64_t letter_bit(char c) noexcept {
-    return std::uint64_t{1} << (static_cast<unsigned char>(c) & 63U);
-  }
+
   // Most names are told apart without a call: a name much shorter than the word is neither it
   // nor near it, one much longer can only begin with it, and one with more letters that the word
   // lacks than a suggestion may differ in is not near it either, since each such letter needs an
@@ -68,6 +75,20 @@ class Suggestions {
       }
     }
     return true;
+  }
+  // As may_be_meant, counting each letter that the word lacks once however often the name holds
+  // it: a weaker bound, but one known without reading the name.
+  [[nodiscard]] bool may_be_meant(const ShownName& shown) const noexcept {
+    const std::string_view name = shown.name;
+    if (name.size() < shortest_) {
+      return false;
+    }
+    if (folded(name.front()) == folded_[0]) {
+      return true;
+    }
+    return name.size() <= longest_near_ &&
+           static_cast<std::size_t>(std::popcount(shown.letters & ~typed_letters_)) <
+               closest_distance_;
   }
   void weigh(std::string_view name);
   [[nodiscard]] std::string_view typed() const noexcept { return {folded_.data(), typed_size_}; }

@@ -96,6 +96,27 @@ struct ChildIndex {
   }
 };
 
+// The letters a name holds, a bit each by the low six bits of the byte, as suggestions weigh them:
+// a name with many letters that a mistyped word lacks was not meant by it (similar.hpp).
+[[nodiscard]] constexpr std::uint64_t letter_bit(char c) noexcept {
+  return std::uint64_t{1} << (static_cast<unsigned char>(c) & 63U);
+}
+[[nodiscard]] constexpr std::uint64_t letters_of(std::string_view name) noexcept {
+  std::uint64_t letters = 0;
+  for (const char c : name) {
+    letters |= letter_bit(c);
+  }
+  return letters;
+}
+
+// A name that a person is shown, with its letters worked out when the grammar is compiled.
+struct ShownName {
+  std::string_view name{};
+  std::uint64_t letters = 0;
+
+  friend constexpr bool operator==(const ShownName&, const ShownName&) = default;
+};
+
 struct CommandSpec {
   std::string_view name{};
   std::string_view about{};
@@ -107,6 +128,9 @@ struct CommandSpec {
   std::span<const ArgSpec> args{};
   std::span<const CommandSpec* const> children{};
   ChildIndex child_index{};
+  // The names of the children that a person is shown, `help` last, as for_each_shown_name gives
+  // them (builtins.hpp); empty when not worked out ahead, and then found from the children.
+  std::span<const ShownName> shown_names{};
 
   [[nodiscard]] constexpr bool answers_to(std::string_view word) const noexcept {
     return same_word(word, name) || std::ranges::any_of(aliases, [word](const AliasSpec& alias) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kav::cmdline {
@@ -37,6 +38,11 @@ inline constexpr WordSyntax word_syntax{};
 // Whether the parser reads `word` as an option rather than as a value, where options are read.
 [[nodiscard]] constexpr bool is_option_word(std::string_view word) noexcept {
   return word_syntax.is_option_word(word);
+}
+
+// "--timeout": the long option word of a name.
+[[nodiscard]] inline std::string long_option(std::string_view name) {
+  return std::string(word_syntax.long_prefix).append(name);
 }
 
 // An option word taken apart: "--name=value", "--name", "-x=value", "-xvalue", "-x".

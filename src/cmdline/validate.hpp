@@ -18,6 +18,7 @@ void command_name_repeated_among_siblings();
 void command_named_help_hides_the_help_command();
 void child_index_does_not_find_a_child();
 void child_required_without_children();
+void shown_names_disagree_with_the_children();
 void positional_argument_on_a_command_with_children();
 void argument_id_empty_or_repeated();
 void more_than_64_arguments_on_a_command();
@@ -136,10 +137,26 @@ constexpr void check_children(const CommandSpec& command) {
   }
 }
 
+// A table worked out ahead must say what the children say.
+constexpr bool shown_names_agree(const CommandSpec& command) {
+  if (command.shown_names.empty()) {
+    return true;
+  }
+  std::size_t next = 0;
+  bool agree = true;
+  for_each_shown_name(command.children, [&](std::string_view name) {
+    agree = agree && next < command.shown_names.size() &&
+            command.shown_names[next] == ShownName{name, letters_of(name)};
+    ++next;
+  });
+  return agree && next == command.shown_names.size();
+}
+
 constexpr void check_command(const CommandSpec& command) {
   require(is_printable_text(command.about), grammar_fault::text_not_printable_utf8);
   check_arguments(command);
   check_children(command);
+  require(shown_names_agree(command), grammar_fault::shown_names_disagree_with_the_children);
   for (const CommandSpec* child : command.children) {
     check_command(*child);
   }

@@ -90,7 +90,7 @@ std::string spellings(std::string_view long_name, char short_name, Spellings as)
     add(std::string{cmdline::word_syntax.dash, short_name});
   }
   if (!long_name.empty()) {
-    add(std::string(cmdline::word_syntax.long_prefix) + std::string(long_name));
+    add(cmdline::long_option(long_name));
   }
   return out;
 }
@@ -334,9 +334,7 @@ class CommandPageWriter {
                word(bold(cmdline::word_syntax.end_of_options)) +
                ", ends the options: every word after it is an argument. Every command takes " +
                word(bold(std::string{cmdline::word_syntax.dash, cmdline::help_switch.short_name})) +
-               " and " +
-               word(bold(std::string(cmdline::word_syntax.long_prefix) +
-                         std::string(cmdline::help_switch.long_name))) +
+               " and " + word(bold(cmdline::switch_option<cmdline::help_switch>)) +
                ", and every command with commands under it has a " +
                word(bold(cmdline::help_command.name)) + " command.");
   }
