@@ -130,8 +130,9 @@ TEST(ParseMatches, TakesEachValueOnce) {
   EXPECT_FALSE(root.subcommand_name());
 
   ParseMatches& matches = poll->matches;
+  // A slot holds what the argument's kind read: the word of a text, the number of a number.
   matches.record(0, std::string_view("myid"));
-  matches.record(5, std::string_view("250"));
+  matches.record(5, std::uint64_t{250});
   EXPECT_FALSE(matches.take_one<std::uint64_t>("id"));  // asked as another type: nothing
   EXPECT_EQ(matches.take_one<std::string>("id"), "myid");
   EXPECT_FALSE(matches.take_one<std::string>("id"));  // taken already

@@ -109,9 +109,8 @@ class RandomValues {
   template <cmdline::ValueType T>
   T value(std::type_identity<T> /*type*/) {
     while (true) {
-      const std::string candidate = word();
-      if (cmdline::ValueTraits<T>::kind->refusal(candidate).empty()) {
-        return cmdline::value_of<T>(candidate);
+      if (std::optional<T> taken = cmdline::value_of<T>(word())) {
+        return *std::move(taken);
       }
     }
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/value_types.hpp"
 #include "cmdline/similar.hpp"
 
 namespace kav::cmdline {
@@ -50,6 +51,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Decimal{"1e3", u64_max, ValueProblem::not_decimal},
                     Decimal{"99999999999999999999x", u64_max, ValueProblem::not_decimal},
                     Decimal{"\xd9\xa3", u64_max, ValueProblem::not_decimal}));  // Arabic-Indic 3
+
+// Each value type reads a word once, into its value or into nothing, with the range of its own
+// type: no refused word becomes a value.
+TEST(ValueOf, ReadsAWordIntoItsTypeOrIntoNothing) {
+  EXPECT_EQ(value_of<std::uint32_t>("4294967295"), u32_max);
+  EXPECT_EQ(value_of<std::uint32_t>("4294967296"), std::nullopt);
+  EXPECT_EQ(value_of<std::uint64_t>("18446744073709551615"), u64_max);
+  EXPECT_EQ(value_of<std::uint64_t>("soon"), std::nullopt);
+  EXPECT_EQ(value_of<std::uint64_t>("-0"), std::nullopt);
+  EXPECT_EQ(value_of<std::string>("caf\xc3\xa9"), "caf\xc3\xa9");
+  EXPECT_EQ(value_of<std::string>("caf\xc3"), std::nullopt);
+  EXPECT_EQ(value_of<std::filesystem::path>("caf\xc3"), std::filesystem::path("caf\xc3"));
+  // The refusal is the reason an error message gives.
+  const Refusal* refused = refusal_of(ValueTraits<std::uint32_t>::kind->convert("4294967296"));
+  ASSERT_NE(refused, nullptr);
+  EXPECT_EQ(refused->why, "number too large: the largest allowed is 4294967295");
+}
 
 TEST(EditDistance, CountsEditsUpToALimit) {
   EXPECT_EQ(edit_distance("setup", "Setup", 2), 1U);

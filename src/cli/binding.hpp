@@ -42,7 +42,7 @@ consteval cmdline::ArgKey key_of() {
   return {FieldAt<T, I>::id, index};
 }
 
-// The word, the switch or the words in a value slot, taken out of it.
+// The word, the number, the switch or the words in a value slot, taken out of it.
 template <class Held>
 std::optional<Held> take_held(cmdline::SlotValue& slot) {
   const Held* held = std::get_if<Held>(&slot);
@@ -61,7 +61,6 @@ template <class F>
 bool bind_from_slot(typename F::owner& model,
                     cmdline::SlotValue& slot,
                     std::optional<BindingFailure>& error) {
-  using Type = typename F::type;
   auto& target = model.*F::member;
   constexpr decl::Shape shape = decl::shape_v<F>;
   if constexpr (shape == decl::Shape::flag) {
@@ -72,26 +71,29 @@ bool bind_from_slot(typename F::owner& model,
     }
     target = *flag;
   } else if constexpr (shape == decl::Shape::list) {
-    using Element = typename Type::value_type;
     if (const auto words = take_held<std::span<const std::string_view>>(slot)) {
       target.reserve(words->size());
       for (const std::string_view word : *words) {
-        cmdline::ValueTraits<Element>::read(word, target.emplace_back());
+        if (!cmdline::make_accepted(word, target.emplace_back())) {
+          error = missing_value(F::id);
+          return false;
+        }
       }
-    } else if (const auto word = take_held<std::string_view>(slot)) {
-      cmdline::ValueTraits<Element>::read(*word, target.emplace_back());
+    } else if (!std::holds_alternative<std::monostate>(slot)) {
+      if (!cmdline::make_from_slot(std::exchange(slot, {}), target.emplace_back())) {
+        error = missing_value(F::id);
+        return false;
+      }
     }
   } else if constexpr (shape == decl::Shape::optional) {
-    if (const auto word = take_held<std::string_view>(slot)) {
-      cmdline::ValueTraits<typename Type::value_type>::read(*word, target.emplace());
-    }
-  } else {
-    const auto word = take_held<std::string_view>(slot);
-    if (!word) {
+    if (!std::holds_alternative<std::monostate>(slot) &&
+        !cmdline::make_from_slot(std::exchange(slot, {}), target.emplace())) {
       error = missing_value(F::id);
       return false;
     }
-    cmdline::ValueTraits<Type>::read(*word, target);
+  } else if (!cmdline::make_from_slot(std::exchange(slot, {}), target)) {
+    error = missing_value(F::id);
+    return false;
   }
   return true;
 }

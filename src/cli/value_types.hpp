@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -21,8 +22,9 @@ namespace kav::cmdline {
 template <>
 struct ValueTraits<std::string> {
   static constexpr const ValueKind* kind = &text_kind;
+  using Held = std::string_view;
   // The text is empty, so appending is assigning, without assign's checks for overlap.
-  static void read(std::string_view word, std::string& text) { text.append(word); }
+  static void make(std::string_view word, std::string& text) { text.append(word); }
   static void render(cli::TextSink sink, const std::string& text) {
     cli::render_quoted(sink, text);
   }
@@ -33,22 +35,20 @@ struct ValueTraits<std::string> {
 template <>
 struct ValueTraits<std::filesystem::path> {
   static constexpr const ValueKind* kind = &path_kind;
-  static void read(std::string_view word, std::filesystem::path& path) { path.assign(word); }
+  using Held = std::string_view;
+  static void make(std::string_view word, std::filesystem::path& path) { path.assign(word); }
   static void render(cli::TextSink sink, const std::filesystem::path& path) {
     cli::render_quoted(sink, path.native());
   }
   static std::string to_word(const std::filesystem::path& path) { return path.native(); }
 };
 
-// Unsigned numbers in plain decimal, both ways.
-template <class Number, const ValueKind& Kind>
+// Unsigned numbers in plain decimal, both ways; the kind reads no number beyond the type's range.
+template <std::unsigned_integral Number>
 struct DecimalTraits {
-  static constexpr const ValueKind* kind = &Kind;
-  static void read(std::string_view word, Number& number) {
-    const auto parsed = parse_decimal(word, std::numeric_limits<Number>::max());
-    const auto* value = std::get_if<std::uint64_t>(&parsed);
-    number = value != nullptr ? static_cast<Number>(*value) : Number{};
-  }
+  static constexpr const ValueKind* kind = &decimal_kind<Number>;
+  using Held = std::uint64_t;
+  static void make(std::uint64_t held, Number& number) { number = static_cast<Number>(held); }
   static void render(cli::TextSink sink, Number number) { sink(Digits(number).view()); }
   static std::string to_word(Number number) { return std::string(Digits(number).view()); }
 
@@ -65,8 +65,8 @@ struct DecimalTraits {
 };
 
 template <>
-struct ValueTraits<std::uint64_t> : DecimalTraits<std::uint64_t, u64_kind> {};
+struct ValueTraits<std::uint64_t> : DecimalTraits<std::uint64_t> {};
 template <>
-struct ValueTraits<std::uint32_t> : DecimalTraits<std::uint32_t, u32_kind> {};
+struct ValueTraits<std::uint32_t> : DecimalTraits<std::uint32_t> {};
 
 }  // namespace kav::cmdline

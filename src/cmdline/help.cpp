@@ -1,6 +1,7 @@
 #include "cmdline/help.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <initializer_list>
 #include <vector>
@@ -240,6 +241,34 @@ void write_usage_line(TextFlow& flow, const CommandPath& path) {
   write_usage(flow, path);
 }
 
+// The pieces of an argument's display name, in order: "[", "MODE", "]"; "--", "timeout", " <",
+// "TIMEOUT", ">".
+template <class Emit>
+void for_each_display_piece(const ArgSpec& arg, const Emit& emit) {
+  if (arg.positional) {
+    const bool optional = !arg.required;
+    emit(optional ? "[" : "<");
+    emit(arg.value_name);
+    emit(optional ? "]" : ">");
+    if (arg.action == Action::append) {
+      emit("...");
+    }
+    return;
+  }
+  if (arg.long_name.empty()) {
+    emit({&word_syntax.dash, 1});
+    emit({&arg.short_name, 1});
+  } else {
+    emit(word_syntax.long_prefix);
+    emit(arg.long_name);
+  }
+  if (!arg.is_switch()) {
+    emit(" <");
+    emit(arg.value_name);
+    emit(">");
+  }
+}
+
 // A word of the line, escaped as everywhere, and with its single quotes escaped too, since it is
 // shown between single quotes.
 void append_escaped_for_quotes(std::string& out, std::string_view word) {
@@ -282,28 +311,21 @@ std::string display_name(const ArgSpec& arg) {
 }
 
 void append_display_name(std::string& out, const ArgSpec& arg) {
-  if (arg.positional) {
-    const bool optional = !arg.required;
-    out += optional ? '[' : '<';
-    out += arg.value_name;
-    out += optional ? ']' : '>';
-    if (arg.action == Action::append) {
-      out += "...";
+  // Most names fit in a few dozen bytes: gathered first, they grow the text once, where each
+  // piece appended alone would check for room.
+  std::array<char, 80> gathered;  // NOLINT(cppcoreguidelines-pro-type-member-init): size_ bytes set
+  std::size_t size = 0;
+  for_each_display_piece(arg, [&gathered, &size](std::string_view piece) {
+    if (size + piece.size() <= gathered.size()) {
+      std::copy(piece.begin(), piece.end(), gathered.begin() + static_cast<std::ptrdiff_t>(size));
     }
+    size += piece.size();
+  });
+  if (size <= gathered.size()) {
+    out.append(gathered.data(), size);
     return;
   }
-  if (arg.long_name.empty()) {
-    out += word_syntax.dash;
-    out += arg.short_name;
-  } else {
-    out += word_syntax.long_prefix;
-    out += arg.long_name;
-  }
-  if (!arg.is_switch()) {
-    out += " <";
-    out += arg.value_name;
-    out += '>';
-  }
+  for_each_display_piece(arg, [&out](std::string_view piece) { out.append(piece); });
 }
 
 std::string usage_text(const CommandPath& path, TextLayout layout) {

@@ -88,11 +88,21 @@ class TextFlow {
   // place when it needs no measuring and no style, so that most pieces cost no string of their own.
   template <class Write>
   void piece_by(const Write& write, Tone tone = Tone::plain) {
-    written_by(write, tone, "");
+    if (as_it_comes(tone)) {
+      write(out_);
+    } else {
+      written_then_filled(write, tone, "");
+    }
   }
   template <class Write>
   void quoted_by(const Write& write, Tone tone) {
-    written_by(write, tone, "'");
+    if (as_it_comes(tone)) {
+      out_ += '\'';
+      write(out_);
+      out_ += '\'';
+    } else {
+      written_then_filled(write, tone, "'");
+    }
   }
   // Spaces before the next piece, which may start a new line there instead.
   void space(std::size_t count = 1) {
@@ -140,17 +150,12 @@ class TextFlow {
     column_ += pending_spaces_;
     pending_spaces_ = 0;
   }
+  // A piece to measure or to style is written apart first.
   template <class Write>
-  void written_by(const Write& write, Tone tone, std::string_view quote) {
-    if (as_it_comes(tone)) {
-      out_ += quote;
-      write(out_);
-      out_ += quote;
-    } else {
-      std::string text;
-      write(text);
-      fill(text, tone, quote);
-    }
+  void written_then_filled(const Write& write, Tone tone, std::string_view quote) {
+    std::string text;
+    write(text);
+    fill(text, tone, quote);
   }
   void fill_words(std::string_view text, Tone tone);
   void fill(std::string_view text, Tone tone, std::string_view quote);

@@ -6,6 +6,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,24 +18,91 @@
 
 namespace kav::cmdline {
 
+// What the parser found for one argument: what its kind read of the word (the word, or a number),
+// a switch's state, or the words of a trailing list; std::monostate: nothing given and no default,
+// or already taken.
+using SlotValue = std::variant<std::monostate,
+                               std::string_view,
+                               std::uint64_t,
+                               bool,
+                               std::span<const std::string_view>>;
+
+// What a kind read of a word, as a slot holds it; nothing for a refused word.
+[[nodiscard]] constexpr SlotValue slot_value(const Converted& converted) noexcept {
+  if (const auto* word = std::get_if<std::string_view>(&converted)) {
+    return *word;
+  }
+  if (const auto* number = std::get_if<std::uint64_t>(&converted)) {
+    return *number;
+  }
+  return std::monostate{};
+}
+
 // What a reader needs of a C++ type to take an argument's value as that type: `kind`, the value
-// kind that a grammar declares for it, and `read(word, value)`, which makes `value` (as it is when
-// default-constructed) the value of a word that kind accepted, in place. Specialised once for each
-// value type, together with whatever else its program needs of it.
+// kind that a grammar declares for it; `Held`, what that kind reads a word into (the word itself,
+// or a number); and `make(held, value)`, which makes `value` (as it is when default-constructed)
+// that value, in place. Specialised once for each value type, together with whatever else its
+// program needs of it.
 template <class T>
 struct ValueTraits;
 
 template <class T>
-concept ValueType = std::default_initializable<T> && requires(std::string_view word, T& value) {
+concept ValueType = std::default_initializable<T> &&
+    requires(const typename ValueTraits<T>::Held& held, T& value) {
   { ValueTraits<T>::kind } -> std::convertible_to<const ValueKind*>;
-  ValueTraits<T>::read(word, value);
+  ValueTraits<T>::make(held, value);
 };
 
-// The value of a word that the kind of T accepted.
+// Makes `value` the value of `word`, which T's kind reads; false, leaving `value` as it was, when
+// the kind refuses the word.
 template <ValueType T>
-[[nodiscard]] T value_of(std::string_view word) {
-  T value{};
-  ValueTraits<T>::read(word, value);
+[[nodiscard]] bool make_value(std::string_view word, T& value) {
+  const Converted converted = ValueTraits<T>::kind->convert(word);
+  const auto* held = std::get_if<typename ValueTraits<T>::Held>(&converted);
+  if (held == nullptr) {
+    return false;
+  }
+  ValueTraits<T>::make(*held, value);
+  return true;
+}
+
+// Makes `value` from a word that T's kind accepted already: a word of a trailing list, checked as
+// the line was parsed, or a default, checked when the grammar was compiled. A kind that reads a
+// word into the word itself needs no second reading; one that reads a number reads it now.
+template <ValueType T>
+[[nodiscard]] bool make_accepted(std::string_view word, T& value) {
+  if constexpr (std::is_same_v<typename ValueTraits<T>::Held, std::string_view>) {
+    ValueTraits<T>::make(word, value);
+    return true;
+  } else {
+    return make_value(word, value);
+  }
+}
+
+// Makes `value` from a slot: what T's kind read of the word, or an accepted word; false when the
+// slot holds neither.
+template <ValueType T>
+[[nodiscard]] bool make_from_slot(const SlotValue& slot, T& value) {
+  using Held = typename ValueTraits<T>::Held;
+  if (const Held* held = std::get_if<Held>(&slot)) {
+    ValueTraits<T>::make(*held, value);
+    return true;
+  }
+  if constexpr (!std::is_same_v<Held, std::string_view>) {
+    if (const auto* word = std::get_if<std::string_view>(&slot)) {
+      return make_accepted(*word, value);
+    }
+  }
+  return false;
+}
+
+// The value of `word` as T, or nothing when T's kind refuses it.
+template <ValueType T>
+[[nodiscard]] std::optional<T> value_of(std::string_view word) {
+  std::optional<T> value(std::in_place);
+  if (!make_value(word, *value)) {
+    value.reset();
+  }
   return value;
 }
 
@@ -45,10 +113,6 @@ struct ArgKey {
   std::string_view id;
   std::size_t index = static_cast<std::size_t>(-1);
 };
-
-// std::monostate: nothing given and no default, or already taken.
-using SlotValue =
-    std::variant<std::monostate, std::string_view, bool, std::span<const std::string_view>>;
 
 // Room for the result of one parse, sized for a grammar at compile time (see StorageFor), so that
 // a parse needs no heap.
@@ -167,12 +231,13 @@ std::optional<T> ParseMatches::take_one(ArgKey key) {
   } else {
     static_assert(ValueType<T>, "take_one reads a switch as bool, or a type with ValueTraits");
     SlotValue* slot = slot_of(key, ValueTraits<T>::kind);
-    const std::string_view* word = slot == nullptr ? nullptr : std::get_if<std::string_view>(slot);
-    if (word == nullptr) {
+    if (slot == nullptr) {
       return std::nullopt;
     }
     std::optional<T> value(std::in_place);
-    ValueTraits<T>::read(*word, *value);
+    if (!make_from_slot(*slot, *value)) {
+      return std::nullopt;
+    }
     *slot = std::monostate{};
     return value;
   }
@@ -184,17 +249,15 @@ std::optional<std::vector<T>> ParseMatches::take_all(ArgKey key) {
   if (slot == nullptr) {
     return std::nullopt;
   }
-  std::optional<std::vector<T>> values;
+  std::optional<std::vector<T>> values(std::in_place);
   if (const auto* words = std::get_if<std::span<const std::string_view>>(slot)) {
-    values.emplace();
     values->reserve(words->size());
     for (const std::string_view word : *words) {
-      ValueTraits<T>::read(word, values->emplace_back());
+      if (!make_accepted(word, values->emplace_back())) {
+        return std::nullopt;
+      }
     }
-  } else if (const auto* word = std::get_if<std::string_view>(slot)) {
-    values.emplace(1);
-    ValueTraits<T>::read(*word, values->front());
-  } else {
+  } else if (!make_from_slot(*slot, values->emplace_back())) {
     return std::nullopt;
   }
   *slot = std::monostate{};

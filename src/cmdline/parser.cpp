@@ -165,8 +165,8 @@ class Parser {
     // A trailing list: this word and every word after it.
     const auto values = words_.subspan(next_ - 1);
     for (const std::string_view value : values) {
-      if (const std::string_view refusal = arg.kind->refusal(value); !refusal.empty()) {
-        return invalid_value(arg, value, refusal);
+      if (const Refusal* refusal = refusal_of(arg.kind->convert(value))) {
+        return invalid_value(arg, value, refusal->why);
       }
     }
     matches_.record(index, values);
@@ -174,17 +174,20 @@ class Parser {
     return go_on;
   }
 
+  // The kind reads the word once: what it read is what the matches hold.
   Step record_value(std::size_t index, std::string_view word) {
     const ArgSpec& arg = command().args[index];
-    if (const std::string_view refusal = arg.kind->refusal(word); !refusal.empty()) {
-      return invalid_value(arg, word, refusal);
+    const Converted converted = arg.kind->convert(word);
+    if (const Refusal* refusal = refusal_of(converted)) {
+      return invalid_value(arg, word, refusal->why);
     }
-    matches_.record(index, word);
+    matches_.record(index, slot_value(converted));
     return go_on;
   }
 
   // Leaving a command: every required argument must be there; defaults and switches fill the rest.
-  // Defaults are recorded as they are: a grammar's defaults are checked when it is compiled.
+  // A default is recorded as its word, which its kind accepts (the grammar's check makes sure when
+  // it is compiled); a reader reads it as it takes it (make_accepted).
   Step finish_command() {
     const auto args = command().args;
     if (args.empty()) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
 
 namespace kav::cmdline {
 
@@ -23,15 +24,27 @@ namespace kav::cmdline {
 // What a shell may offer for a value.
 enum class ValueHint : std::uint8_t { any, file_path };
 
-// The words one value type accepts. The parser checks every value (and every default) with it, so
-// a rejected word is reported while parsing; turning a word into a C++ value is the reader's part
-// (see ValueTraits in matches.hpp).
+// Why a word is no value of a kind, as the tail of an error message.
+struct Refusal {
+  std::string_view why{};
+};
+
+// A word as a value kind reads it: the word itself (a text, a path) or a number, or the refusal.
+using Converted = std::variant<Refusal, std::string_view, std::uint64_t>;
+
+// The words one value type accepts, and what each becomes. The parser reads every value (and
+// every default) with it, so that a refused word is reported while parsing, and the matches hold
+// what it read; a reader makes its C++ value of that (see ValueTraits in matches.hpp).
 struct ValueKind {
   std::string_view name{};
   ValueHint hint = ValueHint::any;
-  // Why `word` is not a value of this kind, as the tail of an error message; empty when it is one.
-  std::string_view (*refusal)(std::string_view word) noexcept = nullptr;
+  // The one reading of a word by this kind, in one pass: its value, or why it has none.
+  Converted (*convert)(std::string_view word) noexcept = nullptr;
 };
+
+[[nodiscard]] constexpr const Refusal* refusal_of(const Converted& converted) noexcept {
+  return std::get_if<Refusal>(&converted);
+}
 
 enum class Action : std::uint8_t {
   set,       // one value per occurrence

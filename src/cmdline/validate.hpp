@@ -59,12 +59,12 @@ constexpr bool is_printable_text(std::string_view text) {
 constexpr void check_argument(const ArgSpec& arg) {
   using namespace grammar_fault;
   require((arg.kind == nullptr) == arg.is_switch() &&
-              (arg.kind == nullptr || arg.kind->refusal != nullptr),
+              (arg.kind == nullptr || arg.kind->convert != nullptr),
           value_kind_missing_or_given_to_a_switch);
   require(!arg.is_switch() || (!arg.required && !arg.default_value),
           switch_cannot_be_required_or_have_a_default);
   require(!(arg.required && arg.default_value), required_argument_with_a_default);
-  require(!arg.default_value || arg.kind->refusal(*arg.default_value).empty(),
+  require(!arg.default_value || refusal_of(arg.kind->convert(*arg.default_value)) == nullptr,
           default_value_does_not_convert);
   require(is_printable_text(arg.help), text_not_printable_utf8);
   require((arg.action == Action::append) == (arg.positional && arg.trailing),

@@ -1,8 +1,10 @@
-// The value kinds every grammar can use: texts, file paths and unsigned decimal numbers.
+// The value kinds every grammar can use: texts, file paths and unsigned decimal numbers, each
+// read by one function that gives the value or the refusal.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -76,43 +78,54 @@ inline constexpr auto too_large_message = [] {
 }();
 
 template <std::uint64_t Max>
-constexpr std::string_view refuse_non_decimal(std::string_view word) noexcept {
+constexpr Converted convert_decimal(std::string_view word) noexcept {
   const auto parsed = parse_decimal(word, Max);
-  const ValueProblem* problem = std::get_if<ValueProblem>(&parsed);
-  if (problem == nullptr) {
-    return {};
+  if (const std::uint64_t* value = std::get_if<std::uint64_t>(&parsed)) {
+    return *value;
   }
-  switch (*problem) {
-    case ValueProblem::empty: return "a number is required, not an empty value";
-    case ValueProblem::not_decimal: return "not a whole number in decimal digits";
-    case ValueProblem::negative: return "negative numbers are not allowed";
+  switch (std::get<ValueProblem>(parsed)) {
+    case ValueProblem::empty: return Refusal{"a number is required, not an empty value"};
+    case ValueProblem::not_decimal: return Refusal{"not a whole number in decimal digits"};
+    case ValueProblem::negative: return Refusal{"negative numbers are not allowed"};
     case ValueProblem::too_large: break;
   }
   const auto& [text, size] = too_large_message<Max>;
-  return {text.data(), size};
+  return Refusal{{text.data(), size}};
 }
 
-constexpr std::string_view refuse_invalid_utf8(std::string_view word) noexcept {
-  return is_valid_utf8(word) ? std::string_view{} : "the value is not valid UTF-8";
+constexpr Converted convert_text(std::string_view word) noexcept {
+  if (!is_valid_utf8(word)) {
+    return Refusal{"the value is not valid UTF-8"};
+  }
+  return word;
 }
 
-constexpr std::string_view refuse_nothing(std::string_view /*word*/) noexcept {
-  return {};
+constexpr Converted convert_path(std::string_view word) noexcept {
+  return word;
+}
+
+template <std::unsigned_integral Number>
+constexpr std::string_view decimal_kind_name() noexcept {
+  switch (std::numeric_limits<Number>::digits) {
+    case 8: return "u8";
+    case 16: return "u16";
+    case 32: return "u32";
+    default: return "u64";
+  }
 }
 
 }  // namespace detail
 
-// Any word that is valid UTF-8.
-inline constexpr ValueKind text_kind{.name = "text", .refusal = &detail::refuse_invalid_utf8};
+// Any word that is valid UTF-8: the word itself.
+inline constexpr ValueKind text_kind{.name = "text", .convert = &detail::convert_text};
 // Any word, its bytes kept as they are.
 inline constexpr ValueKind path_kind{
-    .name = "path", .hint = ValueHint::file_path, .refusal = &detail::refuse_nothing};
-// Strict unsigned decimals up to the largest value of the type.
-inline constexpr ValueKind u64_kind{
-    .name = "u64",
-    .refusal = &detail::refuse_non_decimal<std::numeric_limits<std::uint64_t>::max()>};
-inline constexpr ValueKind u32_kind{
-    .name = "u32",
-    .refusal = &detail::refuse_non_decimal<std::numeric_limits<std::uint32_t>::max()>};
+    .name = "path", .hint = ValueHint::file_path, .convert = &detail::convert_path};
+// Strict unsigned decimals up to the largest value of `Number`: a number type's kind follows from
+// the type, so the two cannot be paired wrongly.
+template <std::unsigned_integral Number>
+inline constexpr ValueKind decimal_kind{
+    .name = detail::decimal_kind_name<Number>(),
+    .convert = &detail::convert_decimal<std::numeric_limits<Number>::max()>};
 
 }  // namespace kav::cmdline
