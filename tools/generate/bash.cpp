@@ -14,11 +14,17 @@ namespace {
 // given), a command name, a positional. Where the parser would refuse the line, or has met help
 // or version, it returns and nothing is offered.
 constexpr std::string_view engine = R"(
+_@FN@()
+{
+    local cur prev words cword
+    # Words whole, as the parser gets them: not broken at = or :.
+    _init_completion -n =: || return
+
     local node=0 slot=0 want='' rest='' ended='' word name value has_value entry argument i
     local -A given=()
     local -a slots
     for ((i = 1; i < cword; i++)); do
-        [[ ${reads[node]-} == nothing ]] && return
+        [[ ${_@FN@_node_reads[node]-} == nothing ]] && return
         word=${words[i]}
         if [[ $want ]]; then
             # An option word is never the value owed: the parser refuses the line.
@@ -27,13 +33,13 @@ constexpr std::string_view engine = R"(
             want=''
         elif [[ $rest ]]; then
             _@FN@_takes "$rest" "$word" || return
-        elif [[ ${reads[node]-} == names ]]; then
+        elif [[ ${_@FN@_node_reads[node]-} == names ]]; then
             _@FN@_route "$word" || return
-        elif [[ ! $ended && $word == "$end_of_options" ]]; then
+        elif [[ ! $ended && $word == "$_@FN@_end_of_options" ]]; then
             ended=1
         elif [[ ! $ended ]] && _@FN@_is_option_word "$word"; then
             _@FN@_take_option "$word" || return
-        elif [[ ${routes[node]-} ]]; then
+        elif [[ ${_@FN@_node_routes[node]-} ]]; then
             [[ ! $ended ]] && _@FN@_route "$word" || return
             slot=0 given=()
         else
@@ -41,17 +47,17 @@ constexpr std::string_view engine = R"(
         fi
     done
 
-    [[ ${reads[node]-} == nothing || $rest ]] && return
+    [[ ${_@FN@_node_reads[node]-} == nothing || $rest ]] && return
     if [[ $want ]]; then
-        [[ $want == path && ${cur:0:1} != "$dash" ]] && _@FN@_files
+        [[ $want == path && ${cur:0:1} != "$_@FN@_dash" ]] && _@FN@_files
         return
     fi
-    if [[ ${reads[node]-} == names ]]; then
+    if [[ ${_@FN@_node_reads[node]-} == names ]]; then
         # No command is named with a dash.
-        [[ ${cur:0:1} == "$dash" ]] || _@FN@_offer "${offered[node]-}"
+        [[ ${cur:0:1} == "$_@FN@_dash" ]] || _@FN@_offer "${_@FN@_node_offered[node]-}"
         return
     fi
-    if [[ ! $ended && ${cur:0:1} == "$dash" ]]; then
+    if [[ ! $ended && ${cur:0:1} == "$_@FN@_dash" ]]; then
         if _@FN@_is_option_word "$cur" && _@FN@_split "$cur" && [[ $has_value ]]; then
             _@FN@_value_within
         else
@@ -59,11 +65,11 @@ constexpr std::string_view engine = R"(
         fi
         return
     fi
-    if [[ ${routes[node]-} ]]; then
-        [[ $ended ]] || _@FN@_offer "${offered[node]-}"
+    if [[ ${_@FN@_node_routes[node]-} ]]; then
+        [[ $ended ]] || _@FN@_offer "${_@FN@_node_offered[node]-}"
         return
     fi
-    slots=(${positionals[node]-})
+    slots=(${_@FN@_node_positionals[node]-})
     if ((slot < ${#slots[@]})); then
         [[ ${slots[slot]} == path/* ]] && _@FN@_files
         return
@@ -74,7 +80,7 @@ constexpr std::string_view engine = R"(
 
 _@FN@_is_option_word()
 {
-    [[ ${#1} -gt 1 && ${1:0:1} == "$dash" ]]
+    [[ ${#1} -gt 1 && ${1:0:1} == "$_@FN@_dash" ]]
 }
 
 # Sets name, has_value and value from the option word $1: "--name=value", "--name", "-x=value",
@@ -83,16 +89,16 @@ _@FN@_split()
 {
     local body
     has_value='' value=''
-    if [[ $1 == "$long_prefix"* ]]; then
-        body=${1:${#long_prefix}}
-        name=$long_prefix${body%%"$separator"*}
-        [[ $body == *"$separator"* ]] && has_value=1 value=${body#*"$separator"}
+    if [[ $1 == "$_@FN@_long_prefix"* ]]; then
+        body=${1:${#_@FN@_long_prefix}}
+        name=$_@FN@_long_prefix${body%%"$_@FN@_separator"*}
+        [[ $body == *"$_@FN@_separator"* ]] && has_value=1 value=${body#*"$_@FN@_separator"}
     else
         name=${1:0:2}
         body=${1:2}
         has_value=${body:+1}
         value=$body
-        [[ $body == "$separator"* ]] && value=${body:1}
+        [[ $body == "$_@FN@_separator"* ]] && value=${body:1}
     fi
     return 0
 }
@@ -102,7 +108,7 @@ _@FN@_split()
 _@FN@_option()
 {
     local option
-    for option in ${options[node]-}; do
+    for option in ${_@FN@_node_options[node]-}; do
         if [[ ${option%%:*} == "$1" ]]; then
             option=${option#*:}
             argument=${option%%:*}
@@ -133,7 +139,7 @@ _@FN@_take_option()
 
 _@FN@_take_positional()
 {
-    slots=(${positionals[node]-})
+    slots=(${_@FN@_node_positionals[node]-})
     ((slot < ${#slots[@]})) || return
     _@FN@_takes "${slots[slot]%/*}" "$1" || return
     if [[ ${slots[slot]} == */rest ]]; then
@@ -146,7 +152,7 @@ _@FN@_take_positional()
 # Follows the route of the current command named $1.
 _@FN@_route()
 {
-    local -a route=(${routes[node]-})
+    local -a route=(${_@FN@_node_routes[node]-})
     local j
     for ((j = 0; j < ${#route[@]}; j += 2)); do
         if [[ ${route[j]} == "$1" ]]; then
@@ -183,7 +189,7 @@ _@FN@_offer()
 _@FN@_unused_options()
 {
     local option argument candidates=()
-    for option in ${options[node]-}; do
+    for option in ${_@FN@_node_options[node]-}; do
         argument=${option#*:}
         argument=${argument%%:*}
         [[ $option == *:offered && ! ${given[$argument]-} ]] && candidates+=("${option%%:*}")
@@ -211,22 +217,25 @@ _@FN@_value_within()
 # ex: filetype=sh
 )";
 
+// NAME=([NUMBER]=ENTRY ...), without the empty entries. Assigned, not declared, so that it is
+// global when bash-completion's loader sources the script within a function.
 std::string bash_array(std::string_view name, std::span<const std::string> entries) {
-  std::string out = "    local -a " + std::string(name) + "=(\n";
+  std::string out = std::string(name) + "=(\n";
   for (std::size_t index = 0; index < entries.size(); ++index) {
     if (!entries[index].empty()) {
-      out += "        [" + std::to_string(index) + "]=" + posix_quoted(entries[index]) + '\n';
+      out += "    [" + std::to_string(index) + "]=" + posix_quoted(entries[index]) + '\n';
     }
   }
-  return out + "    )\n";
+  return out + ")\n";
 }
 
 // The rule of option words, as the walk's variables.
-std::string bash_syntax(const cmdline::WordSyntax& syntax) {
-  return "    local dash=" + posix_quoted(std::string(1, syntax.dash)) +
-         " end_of_options=" + posix_quoted(syntax.end_of_options) +
-         " long_prefix=" + posix_quoted(syntax.long_prefix) +
-         " separator=" + posix_quoted(std::string(1, syntax.value_separator)) + '\n';
+std::string bash_syntax(std::string_view prefix, const cmdline::WordSyntax& syntax) {
+  const std::string name(prefix);
+  return name + "dash=" + posix_quoted(std::string(1, syntax.dash)) + '\n' + name +
+         "end_of_options=" + posix_quoted(syntax.end_of_options) + '\n' + name +
+         "long_prefix=" + posix_quoted(syntax.long_prefix) + '\n' + name +
+         "separator=" + posix_quoted(std::string(1, syntax.value_separator)) + '\n';
 }
 
 }  // namespace
@@ -255,28 +264,26 @@ std::string bash_completion(std::span<const Node> tree,
     }));
   }
   const std::string function = shell_identifier(program);
+  // The tables are made once, when the script is loaded, not at each Tab.
+  const std::string prefix = '_' + function + '_';
   std::string out = "# bash completion for " + std::string(program) + "\n# " +
                     std::string(generated_notice) + "\n\n";
-  out += "_" + function + "()\n{\n";
-  out += "    local cur prev words cword\n";
-  out += "    # Words whole, as the parser gets them: not broken at = or :.\n";
-  out += "    _init_completion -n =: || return\n\n";
-  out += "    # For each command by number, 0 being " + std::string(program) +
-         " itself: what its words are\n"
-         "    # read as when not as arguments (names after help, or nothing), the words that\n"
-         "    # select a command and its number, the words offered for them, its options as\n"
-         "    # WORD:ARGUMENT:VALUE:OFFERED and its positionals as VALUE/REPEAT. A VALUE is\n"
-         "    # switch, request (help or version), word, path, or the largest number it takes.\n";
-  out += bash_array("reads", reads);
-  out += bash_array("routes", routes);
-  out += bash_array("offered", offered);
-  out += bash_array("options", options);
-  out += bash_array("positionals", positionals);
+  out += "# For each command by number, 0 being " + std::string(program) +
+         " itself: what its words are read as when\n"
+         "# not as arguments (names after help, or nothing), the words that select a command\n"
+         "# and its number, the words offered for them, its options as\n"
+         "# WORD:ARGUMENT:VALUE:OFFERED and its positionals as VALUE/REPEAT. A VALUE is switch,\n"
+         "# request (help or version), word, path, or the largest number it takes.\n";
+  out += bash_array(prefix + "node_reads", reads);
+  out += bash_array(prefix + "node_routes", routes);
+  out += bash_array(prefix + "node_offered", offered);
+  out += bash_array(prefix + "node_options", options);
+  out += bash_array(prefix + "node_positionals", positionals);
   out +=
-      "    # How the parser reads a word: an option word begins with the dash and has more after\n"
-      "    # it; the end of the options; the beginning of a long option; the value within an\n"
-      "    # option word.\n";
-  out += bash_syntax(syntax);
+      "# How the parser reads a word: an option word begins with the dash and has more after\n"
+      "# it; the end of the options; the beginning of a long option; the value within an\n"
+      "# option word.\n";
+  out += bash_syntax(prefix, syntax);
   out += fill(engine, {{"FN", function}, {"NAME", program}});
   return out;
 }

@@ -15,8 +15,7 @@ namespace {
 // them: @DASH@, @END_OF_OPTIONS@, @LONG_PREFIX@ and @SEPARATOR@.
 constexpr std::string_view engine = R"(
 function __@FN@_is_option_word
-    test (string length -- "$argv[1]") -gt 1
-    and test (string sub -l 1 -- "$argv[1]") = @DASH@
+    string match -qr -- @OPTION_WORD@ "$argv[1]"
 end
 
 # Prints the parts of the option word $argv[1], one a line: its name ("--name" or "-x"), 1 when
@@ -50,28 +49,15 @@ end
 # Prints the fields of an option of command $argv[1] named $argv[2]: word, argument, value (switch,
 # request, word, path or the largest number), offered or understood, about.
 function __@FN@_option
-    for record in (__@FN@_options $argv[1])
-        set -l fields (string split \t -- $record)
-        if test "$fields[1]" = "$argv[2]"
-            printf '%s\n' $fields
-            return 0
-        end
-    end
-    return 1
+    set -l records (__@FN@_options $argv[1])
+    set -l index (contains -i -- $argv[2] (string replace -r -- '\t.*' '' $records)); or return
+    string split \t -- $records[$index]
 end
 
-# Prints the number of the command that the word $argv[2] selects from command $argv[1].
+# Prints the number of the command that the word $argv[1] selects among the routes $argv[2..].
 function __@FN@_route
-    set -l route (__@FN@_routes $argv[1])
-    set -l i 1
-    while test $i -lt (count $route)
-        if test "$route[$i]" = "$argv[2]"
-            echo $route[(math $i + 1)]
-            return 0
-        end
-        set i (math $i + 2)
-    end
-    return 1
+    set -l index (contains -i -- $argv[1] (string replace -r -- '\t.*' '' $argv[2..-1])); or return
+    string replace -r -- '.*\t' '' $argv[(math $index + 1)]
 end
 
 # Whether a value of kind $argv[1] (word, path or the largest number) may be $argv[2]: a number
@@ -101,14 +87,17 @@ function __@FN@_takes
 end
 
 function __@FN@_complete
+    # The current command's tables are looked up when the command changes.
     set -l node 0
+    set -l reads (__@FN@_reads $node)
+    set -l routes (__@FN@_routes $node)
+    set -l slots (__@FN@_positionals $node)
     set -l slot 1
     set -l want
     set -l rest
     set -l ended
     set -l given
     for word in (commandline -opc)[2..-1]
-        set -l reads (__@FN@_reads $node)
         if test "$reads" = nothing
             return
         else if test -n "$want"
@@ -119,7 +108,9 @@ function __@FN@_complete
         else if test -n "$rest"
             __@FN@_takes $rest $word; or return
         else if test "$reads" = names
-            set node (__@FN@_route $node $word); or return
+            set node (__@FN@_route $word $routes); or return
+            set reads (__@FN@_reads $node)
+            set routes (__@FN@_routes $node)
         else if test -z "$ended"; and test "$word" = @END_OF_OPTIONS@
             set ended 1
         else if test -z "$ended"; and __@FN@_is_option_word $word
@@ -135,13 +126,15 @@ function __@FN@_complete
             else
                 set want $found[3]
             end
-        else if set -l routes (__@FN@_routes $node); and set -q routes[1]
+        else if set -q routes[1]
             test -z "$ended"; or return
-            set node (__@FN@_route $node $word); or return
+            set node (__@FN@_route $word $routes); or return
+            set reads (__@FN@_reads $node)
+            set routes (__@FN@_routes $node)
+            set slots (__@FN@_positionals $node)
             set slot 1
             set given
         else
-            set -l slots (__@FN@_positionals $node)
             test $slot -le (count $slots); or return
             set -l kind (string replace -r -- '/.*' '' $slots[$slot])
             __@FN@_takes $kind $word; or return
@@ -155,7 +148,6 @@ function __@FN@_complete
 
     set -l current (commandline -ct)
     set -l first (string sub -l 1 -- "$current")
-    set -l reads (__@FN@_reads $node)
     if test "$reads" = nothing; or test -n "$rest"
         return
     end
@@ -181,12 +173,10 @@ function __@FN@_complete
         __@FN@_unused_options $node $given
         return
     end
-    set -l routes (__@FN@_routes $node)
     if set -q routes[1]
         test -n "$ended"; or __@FN@_offered $node
         return
     end
-    set -l slots (__@FN@_positionals $node)
     if test $slot -le (count $slots)
         string match -q -- 'path/*' $slots[$slot]; and __fish_complete_path $current
         return
@@ -245,6 +235,18 @@ std::string fish_table(std::string_view function, const Field& field) {
   return out + "    end\nend\n\n";
 }
 
+// A regular expression of the option words: the dash, then at least one character.
+std::string option_word_pattern(const cmdline::WordSyntax& syntax) {
+  std::string pattern = "(?s)^";
+  const bool letter_or_digit = (syntax.dash >= 'a' && syntax.dash <= 'z') ||
+                               (syntax.dash >= 'A' && syntax.dash <= 'Z') ||
+                               (syntax.dash >= '0' && syntax.dash <= '9');
+  if (!letter_or_digit) {
+    pattern += '\\';  // any other character stands for itself after a backslash
+  }
+  return pattern + syntax.dash + '.';
+}
+
 }  // namespace
 
 std::string fish_completion(std::span<const Node> tree,
@@ -252,7 +254,7 @@ std::string fish_completion(std::span<const Node> tree,
                             const cmdline::WordSyntax& syntax) {
   // printf's formats, as fish reads them: it turns \t and \n into a tab and a newline.
   Field reads{"reads", R"(%s\n)", {}};
-  Field routes{"routes", R"(%s\n)", {}};
+  Field routes{"routes", R"(%s\t%s\n)", {}};
   Field offered{"offered", R"(%s\t%s\n)", {}};
   Field options{"options", R"(%s\t%s\t%s\t%s\t%s\n)", {}};
   Field positionals{"positionals", R"(%s\n)", {}};
@@ -301,6 +303,7 @@ std::string fish_completion(std::span<const Node> tree,
               {{"FN", function},
                {"NAME", program},
                {"DASH", fish_quoted(std::string(1, syntax.dash))},
+               {"OPTION_WORD", fish_quoted(option_word_pattern(syntax))},
                {"END_OF_OPTIONS", fish_quoted(syntax.end_of_options)},
                {"LONG_PREFIX", fish_quoted(syntax.long_prefix)},
                {"SEPARATOR", fish_quoted(std::string(1, syntax.value_separator))}});
