@@ -167,9 +167,9 @@ _@FN@_route()
 # '+' and decimal digits, as the parser reads one.
 _@FN@_takes()
 {
-    [[ $1 == *[!0-9]* ]] && return 0
+    [[ $1 == word || $1 == path ]] && return 0
     local digits=${2#+}
-    [[ $digits && $digits != *[!0-9]* ]] || return
+    [[ $digits && -z ${digits//[0-9]/} ]] || return
     while [[ $digits == 0?* ]]; do
         digits=${digits#0}
     done

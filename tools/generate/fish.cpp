@@ -63,7 +63,7 @@ end
 # Whether a value of kind $argv[1] (word, path or the largest number) may be $argv[2]: a number
 # is an optional '+' and decimal digits, as the parser reads one.
 function __@FN@_takes
-    string match -qr -- '[^0-9]' $argv[1]; and return 0
+    contains -- $argv[1] word path; and return 0
     set -l digits (string replace -r -- '^\+' '' "$argv[2]")
     string match -qr -- '^[0-9]+$' "$digits"; or return 1
     set digits (string replace -r -- '^0+(?=.)' '' $digits)

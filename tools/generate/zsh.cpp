@@ -96,9 +96,9 @@ _@FN@_route() {
 # Whether a value of kind $1 (word, path or the largest number) may be $2: a number is an optional
 # '+' and decimal digits, as the parser reads one.
 _@FN@_takes() {
-  [[ $1 == *[^0-9]* ]] && return 0
+  [[ $1 == (word|path) ]] && return 0
   local digits=${2#+}
-  [[ -n $digits && $digits != *[^0-9]* ]] || return 1
+  [[ $digits == <-> ]] || return 1
   while [[ $digits == 0?* ]]; do
     digits=${digits#0}
   done
