@@ -15,7 +15,7 @@
 #include "cli/parse_cli.hpp"
 #include "cmdline/builtins.hpp"
 #include "cmdline/help.hpp"
-#include "outside.hpp"
+#include "completing_shells.hpp"
 
 namespace kav::test {
 namespace {
@@ -23,73 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using cmdline::CommandSpec;
 using cmdline::ErrorKind;
-
-// One word a shell offers, and the description it shows with it (none in bash).
-struct Offer {
-  std::string word;
-  std::string shown;
-};
-using Offers = std::vector<Offer>;
-
-std::set<std::string> words_of(const Offers& offers) {
-  std::set<std::string> words;
-  for (const Offer& offer : offers) {
-    words.insert(offer.word);
-  }
-  return words;
-}
-
-// A home for the shells, with `kav` on its PATH (fish completes only commands that exist), a
-// directory with two files and one without any.
-class Home {
- public:
-  Home() : root_(fs::temp_directory_path() / ("kav-shells-" + std::to_string(::getpid()))) {
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "bin");
-    fs::create_directories(files() / "notes");
-    fs::create_directories(empty());
-    std::ofstream(files() / "body.txt") << "wake up\n";
-    fs::create_symlink(installed_prefix() / "bin" / "kav-parse", root_ / "bin" / "kav");
-  }
-  Home(const Home&) = delete;
-  Home& operator=(const Home&) = delete;
-  ~Home() { fs::remove_all(root_); }
-
-  [[nodiscard]] fs::path files() const { return root_ / "files"; }
-  [[nodiscard]] fs::path empty() const { return root_ / "empty"; }
-
-  // `env` settings that make a shell look for completions in the installed prefix.
-  [[nodiscard]] std::string environment() const {
-    const fs::path share = installed_prefix() / "share";
-    return "env HOME=" + sh_quoted(root_.string()) +
-           " XDG_CONFIG_HOME=" + sh_quoted((root_ / "config").string()) +
-           " XDG_DATA_HOME=" + sh_quoted((root_ / "data").string()) +
-           " XDG_DATA_DIRS=" + sh_quoted(share.string() + ":/usr/share") +
-           " PATH=" + sh_quoted((root_ / "bin").string()) + ":\"$PATH\"";
-  }
-
- private:
-  fs::path root_;
-};
-
-struct Shell {
-  std::string name;
-  std::string command;    // run in the working directory, reading lines on standard input
-  bool describes = true;  // shows a description next to each word offered
-
-  friend void PrintTo(const Shell& shell, std::ostream* out) { *out << shell.name; }
-};
-
-std::vector<Shell> shells() {
-  const std::string drivers = KAV_SHELL_DRIVERS;
-  return {
-      {"bash", "bash " + sh_quoted(drivers + "/complete.bash"), false},
-      {"zsh",
-       "zsh " + sh_quoted(drivers + "/complete.zsh") +
-           " \"$KAV_TEST_PREFIX/share/zsh/site-functions\""},
-      {"fish", "fish " + sh_quoted(drivers + "/complete.fish")},
-  };
-}
 
 class Completion : public testing::TestWithParam<Shell> {
  protected:
@@ -102,28 +35,7 @@ class Completion : public testing::TestWithParam<Shell> {
   // What the shell offers for each line, Tab being pressed at its end, in `directory`.
   static std::vector<Offers> complete(const std::vector<std::string>& lines,
                                       const fs::path& directory) {
-    std::string input;
-    for (const std::string& line : lines) {
-      input += line + '\n';
-    }
-    const Ran ran = run("cd " + sh_quoted(directory.string()) + " && " + home_->environment() +
-                            " timeout 300 " + GetParam().command,
-                        input);
-    EXPECT_EQ(ran.status, 0) << GetParam().name << " failed:\n" << ran.output;
-    std::vector<Offers> offers(1);
-    for (const std::string& line : lines_of(ran.output)) {
-      if (line.empty()) {
-        offers.emplace_back();
-        continue;
-      }
-      const std::size_t tab = line.find('\t');
-      offers.back().push_back(
-          {line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)});
-    }
-    offers.pop_back();  // after the last line's empty line
-    EXPECT_EQ(offers.size(), lines.size()) << GetParam().name << " printed:\n" << ran.output;
-    offers.resize(lines.size());
-    return offers;
+    return test::complete({.shell = GetParam(), .home = *home_, .directory = directory}, lines);
   }
 
   static Offers complete(const std::string& line, const fs::path& directory) {
@@ -166,6 +78,12 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
       {"kav whoami x", {}},
       {"kav bogus ", {}},
       {"kav help setup ", {}},
+      // Every dash word but a lone dash is an option, never the value owed to the option before
+      // it, and an argument is given once: where the parser refuses the line, nothing.
+      {"kav send -1 x --", {}},
+      {"kav live start -1 ", {}},
+      {"kav poll x --session-id --live --", {}},
+      {"kav poll x --setup --setup --", {}},
   };
   std::vector<std::string> lines;
   for (const Expected& expected : table) {
@@ -402,10 +320,6 @@ std::vector<Shell> describing_shells() {
   std::vector<Shell> describing;
   std::ranges::copy_if(shells(), std::back_inserter(describing), &Shell::describes);
   return describing;
-}
-
-std::string name_of(const testing::TestParamInfo<Shell>& info) {
-  return info.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, Completion, testing::ValuesIn(shells()), name_of);

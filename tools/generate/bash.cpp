@@ -8,153 +8,282 @@
 namespace kav::generate {
 namespace {
 
-// The walk. It follows the parser: a word of two dashes ends the options, a dash before a digit
-// is a value, a command with children reads its plain words as command names, a trailing
-// positional takes every word after it. Where the parser would refuse the line, nothing is
-// offered.
+// The walk. It reads the words before the cursor as the parser reads them, one at a time: a value
+// owed to the option before it (never a dash word), the words of a started trailing list, the
+// names after `help`, the end of the options, an option word (split, looked up and counted as
+// given), a command name, a positional. Where the parser would refuse the line, or has met help
+// or version, it returns and nothing is offered.
 constexpr std::string_view engine = R"(
-    local node=0 slot=0 want='' rest='' ended='' word name entry argument next i j
+_@FN@()
+{
+    local cur prev words cword
+    # Words whole, as the parser gets them: not broken at = or :.
+    _init_completion -n =: || return
+
+    local node=0 slot=0 want='' rest='' ended='' word name value has_value entry argument i
     local -A given=()
-    local -a slots route
+    local -a slots
     for ((i = 1; i < cword; i++)); do
+        [[ ${_@FN@_node_reads[node]-} == nothing ]] && return
         word=${words[i]}
         if [[ $want ]]; then
+            # An option word is never the value owed: the parser refuses the line.
+            _@FN@_is_option_word "$word" && return
+            _@FN@_takes "$want" "$word" || return
             want=''
-            continue
-        fi
-        [[ $rest ]] && continue
-        if [[ ! $ended && $word == -- ]]; then
+        elif [[ $rest ]]; then
+            _@FN@_takes "$rest" "$word" || return
+        elif [[ ${_@FN@_node_reads[node]-} == names ]]; then
+            _@FN@_route "$word" || return
+        elif [[ ! $ended && $word == "$_@FN@_end_of_options" ]]; then
             ended=1
-            continue
+        elif [[ ! $ended ]] && _@FN@_is_option_word "$word"; then
+            _@FN@_take_option "$word" || return
+        elif [[ ${_@FN@_node_routes[node]-} ]]; then
+            [[ ! $ended ]] && _@FN@_route "$word" || return
+            slot=0 given=()
+        else
+            _@FN@_take_positional "$word" || return
         fi
-        if [[ ! $ended && $word == -[!0-9]* ]]; then
-            name=${word%%=*}
-            [[ $word == --* ]] || name=${word:0:2}
-            _@FN@_option "$name" || return
-            given[$argument]=1
-            [[ $entry != switch && $word == "$name" ]] && want=$entry
-            continue
-        fi
-        if [[ ${routes[node]-} ]]; then
-            [[ $ended ]] && return
-            route=(${routes[node]})
-            next=''
-            for ((j = 0; j < ${#route[@]}; j += 2)); do
-                [[ ${route[j]} == "$word" ]] && next=${route[j + 1]} && break
-            done
-            [[ $next ]] || return
-            node=$next slot=0 given=()
-            continue
-        fi
-        slots=(${positionals[node]-})
-        ((slot < ${#slots[@]})) || return
-        case ${slots[slot]} in
-            */rest) rest=1 ;;
-            */many) ;;
-            *) ((slot++)) ;;
-        esac
     done
 
-    [[ $rest ]] && return
+    [[ ${_@FN@_node_reads[node]-} == nothing || $rest ]] && return
     if [[ $want ]]; then
-        [[ $want == path ]] && _filedir
+        [[ $want == path && ${cur:0:1} != "$_@FN@_dash" ]] && _@FN@_files
         return
     fi
-    if [[ $split == true ]]; then
-        _@FN@_option "$prev" && [[ $entry == path ]] && _filedir
+    if [[ ${_@FN@_node_reads[node]-} == names ]]; then
+        # No command is named with a dash.
+        [[ ${cur:0:1} == "$_@FN@_dash" ]] || _@FN@_offer "${_@FN@_node_offered[node]-}"
         return
     fi
-    if [[ ! $ended && $cur == -* && $cur != -[0-9]* ]]; then
-        _@FN@_unused_options
+    if [[ ! $ended && ${cur:0:1} == "$_@FN@_dash" ]]; then
+        if _@FN@_is_option_word "$cur" && _@FN@_split "$cur" && [[ $has_value ]]; then
+            _@FN@_value_within
+        else
+            _@FN@_unused_options
+        fi
         return
     fi
-    if [[ ${routes[node]-} ]]; then
-        [[ $ended ]] || COMPREPLY=($(compgen -W "${offered[node]-}" -- "$cur"))
+    if [[ ${_@FN@_node_routes[node]-} ]]; then
+        [[ $ended ]] || _@FN@_offer "${_@FN@_node_offered[node]-}"
         return
     fi
-    slots=(${positionals[node]-})
+    slots=(${_@FN@_node_positionals[node]-})
     if ((slot < ${#slots[@]})); then
-        [[ ${slots[slot]} == path/* ]] && _filedir
+        [[ ${slots[slot]} == path/* ]] && _@FN@_files
         return
     fi
     [[ $ended ]] || _@FN@_unused_options
 } &&
     complete -F _@FN@ @NAME@
 
-# Sets argument and entry (switch, word or path) for an option of the current command.
+_@FN@_is_option_word()
+{
+    [[ ${#1} -gt 1 && ${1:0:1} == "$_@FN@_dash" ]]
+}
+
+# Sets name, has_value and value from the option word $1: "--name=value", "--name", "-x=value",
+# "-xvalue" or "-x".
+_@FN@_split()
+{
+    local body
+    has_value='' value=''
+    if [[ $1 == "$_@FN@_long_prefix"* ]]; then
+        body=${1:${#_@FN@_long_prefix}}
+        name=$_@FN@_long_prefix${body%%"$_@FN@_separator"*}
+        [[ $body == *"$_@FN@_separator"* ]] && has_value=1 value=${body#*"$_@FN@_separator"}
+    else
+        name=${1:0:2}
+        body=${1:2}
+        has_value=${body:+1}
+        value=$body
+        [[ $body == "$_@FN@_separator"* ]] && value=${body:1}
+    fi
+    return 0
+}
+
+# Sets argument and entry (switch, request, word, path or the largest number) for an option of
+# the current command.
 _@FN@_option()
 {
     local option
-    for option in ${options[node]-}; do
+    for option in ${_@FN@_node_options[node]-}; do
         if [[ ${option%%:*} == "$1" ]]; then
             option=${option#*:}
             argument=${option%%:*}
-            entry=${option#*:}
+            option=${option#*:}
+            entry=${option%%:*}
             return 0
         fi
     done
     return 1
 }
 
+# Takes the option word $1. Fails where the parser refuses it, and for help or version, after
+# which the parser reads nothing more.
+_@FN@_take_option()
+{
+    _@FN@_split "$1"
+    _@FN@_option "$name" || return
+    [[ $entry != request && ! ${given[$argument]-} ]] || return
+    given[$argument]=1
+    if [[ $entry == switch ]]; then
+        [[ ! $has_value ]]
+    elif [[ $has_value ]]; then
+        _@FN@_takes "$entry" "$value"
+    else
+        want=$entry
+    fi
+}
+
+_@FN@_take_positional()
+{
+    slots=(${_@FN@_node_positionals[node]-})
+    ((slot < ${#slots[@]})) || return
+    _@FN@_takes "${slots[slot]%/*}" "$1" || return
+    if [[ ${slots[slot]} == */rest ]]; then
+        rest=${slots[slot]%/*}
+    else
+        slot=$((slot + 1))
+    fi
+}
+
+# Follows the route of the current command named $1.
+_@FN@_route()
+{
+    local -a route=(${_@FN@_node_routes[node]-})
+    local j
+    for ((j = 0; j < ${#route[@]}; j += 2)); do
+        if [[ ${route[j]} == "$1" ]]; then
+            node=${route[j + 1]}
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Whether a value of kind $1 (word, path or the largest number) may be $2: a number is an optional
+# '+' and decimal digits, as the parser reads one.
+_@FN@_takes()
+{
+    [[ $1 == word || $1 == path ]] && return 0
+    local digits=${2#+}
+    [[ $digits && -z ${digits//[0-9]/} ]] || return
+    while [[ $digits == 0?* ]]; do
+        digits=${digits#0}
+    done
+    ((${#digits} < ${#1})) || { ((${#digits} == ${#1})) && [[ ! $digits > $1 ]]; }
+}
+
+# Offers the words of $1 that begin with the word being completed.
+_@FN@_offer()
+{
+    local word
+    for word in $1; do
+        [[ $word == "$cur"* ]] && COMPREPLY+=("$word")
+    done
+}
+
 # The options of the current command that the line has not given yet: each is taken once.
 _@FN@_unused_options()
 {
     local option argument candidates=()
-    for option in ${options[node]-}; do
+    for option in ${_@FN@_node_options[node]-}; do
         argument=${option#*:}
         argument=${argument%%:*}
-        [[ ${given[$argument]-} ]] || candidates+=("${option%%:*}")
+        [[ $option == *:offered && ! ${given[$argument]-} ]] && candidates+=("${option%%:*}")
     done
-    COMPREPLY=($(compgen -W "${candidates[*]}" -- "$cur"))
+    _@FN@_offer "${candidates[*]}"
+}
+
+_@FN@_files()
+{
+    _filedir
+    __ltrim_colon_completions "$cur"
+}
+
+# Completes the value within the option word being typed, "--name=VALUE", when it is a file name.
+_@FN@_value_within()
+{
+    _@FN@_option "$name" && [[ $entry == path && ! ${given[$argument]-} ]] || return
+    local head=${cur:0:${#cur}-${#value}}
+    cur=$value
+    _@FN@_files
+    # Where bash does not break the word before the value, each word offered carries the option.
+    [[ $COMP_WORDBREAKS == *"${head: -1}"* ]] || COMPREPLY=("${COMPREPLY[@]/#/"$head"}")
 }
 
 # ex: filetype=sh
 )";
 
+// NAME=([NUMBER]=ENTRY ...), without the empty entries. Assigned, not declared, so that it is
+// global when bash-completion's loader sources the script within a function.
 std::string bash_array(std::string_view name, std::span<const std::string> entries) {
-  std::string out = "    local -a " + std::string(name) + "=(\n";
+  std::string out = std::string(name) + "=(\n";
   for (std::size_t index = 0; index < entries.size(); ++index) {
     if (!entries[index].empty()) {
-      out += "        [" + std::to_string(index) + "]=" + posix_quoted(entries[index]) + '\n';
+      out += "    [" + std::to_string(index) + "]=" + posix_quoted(entries[index]) + '\n';
     }
   }
-  return out + "    )\n";
+  return out + ")\n";
+}
+
+// The rule of option words, as the walk's variables.
+std::string bash_syntax(std::string_view prefix, const cmdline::WordSyntax& syntax) {
+  const std::string name(prefix);
+  return name + "dash=" + posix_quoted(std::string(1, syntax.dash)) + '\n' + name +
+         "end_of_options=" + posix_quoted(syntax.end_of_options) + '\n' + name +
+         "long_prefix=" + posix_quoted(syntax.long_prefix) + '\n' + name +
+         "separator=" + posix_quoted(std::string(1, syntax.value_separator)) + '\n';
 }
 
 }  // namespace
 
-std::string bash_completion(std::span<const Node> tree, std::string_view program) {
+std::string bash_completion(std::span<const Node> tree,
+                            std::string_view program,
+                            const cmdline::WordSyntax& syntax) {
+  std::vector<std::string> reads;
   std::vector<std::string> routes;
   std::vector<std::string> offered;
   std::vector<std::string> options;
   std::vector<std::string> positionals;
   for (const Node& node : tree) {
+    reads.emplace_back(node.reads == Reads::arguments ? "" : script_word(node.reads));
     routes.push_back(joined(node.routes, " ", [](const Route& route) {
       return std::string(route.word) + ' ' + std::to_string(route.node);
     }));
     offered.push_back(
         joined(node.offered, " ", [](const Choice& choice) { return std::string(choice.name); }));
     options.push_back(joined(node.options, " ", [](const OptionSpelling& option) {
-      return option.word + ':' + option.argument + ':' + std::string(script_word(option));
+      return option.word + ':' + option.argument + ':' + script_word(option) +
+             (option.offered ? ":offered" : ":understood");
     }));
     positionals.push_back(joined(node.positionals, " ", [](const Positional& positional) {
       return script_word(positional);
     }));
   }
   const std::string function = shell_identifier(program);
+  // The tables are made once, when the script is loaded, not at each Tab.
+  const std::string prefix = '_' + function + '_';
   std::string out = "# bash completion for " + std::string(program) + "\n# " +
                     std::string(generated_notice) + "\n\n";
-  out += "_" + function + "()\n{\n";
-  out += "    local cur prev words cword split\n";
-  out += "    _init_completion -s || return\n\n";
-  out += "    # For each command by number, 0 being " + std::string(program) +
-         " itself: the words that select a\n"
-         "    # command and its number, the words offered for them, its options as\n"
-         "    # WORD:ARGUMENT:VALUE and its positionals as VALUE/REPEAT.\n";
-  out += bash_array("routes", routes);
-  out += bash_array("offered", offered);
-  out += bash_array("options", options);
-  out += bash_array("positionals", positionals);
+  out += "# For each command by number, 0 being " + std::string(program) +
+         " itself: what its words are read as when\n"
+         "# not as arguments (names after help, or nothing), the words that select a command\n"
+         "# and its number, the words offered for them, its options as\n"
+         "# WORD:ARGUMENT:VALUE:OFFERED and its positionals as VALUE/REPEAT. A VALUE is switch,\n"
+         "# request (help or version), word, path, or the largest number it takes.\n";
+  out += bash_array(prefix + "node_reads", reads);
+  out += bash_array(prefix + "node_routes", routes);
+  out += bash_array(prefix + "node_offered", offered);
+  out += bash_array(prefix + "node_options", options);
+  out += bash_array(prefix + "node_positionals", positionals);
+  out +=
+      "# How the parser reads a word: an option word begins with the dash and has more after\n"
+      "# it; the end of the options; the beginning of a long option; the value within an\n"
+      "# option word.\n";
+  out += bash_syntax(prefix, syntax);
   out += fill(engine, {{"FN", function}, {"NAME", program}});
   return out;
 }

@@ -1,68 +1,85 @@
 #include "generate/completion_tree.hpp"
 
-#include <array>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <utility>
 
 #include "cmdline/builtins.hpp"
-#include "cmdline/syntax.hpp"
 
 namespace kav::generate {
 namespace {
 
 using cmdline::ArgSpec;
 using cmdline::CommandSpec;
+using cmdline::WordSyntax;
 
-ValueCompletion completion_of(const ArgSpec& arg) {
-  return holds_path(arg) ? ValueCompletion::path : ValueCompletion::word;
+ValueRule rule_of(const ArgSpec& arg) {
+  return {.completion = holds_path(arg) ? ValueCompletion::path : ValueCompletion::word,
+          .largest = largest_number(*arg.kind)};
 }
 
-std::optional<ValueCompletion> value_of(const ArgSpec& arg) {
+std::optional<ValueRule> value_of(const ArgSpec& arg) {
   if (arg.is_switch()) {
     return std::nullopt;
   }
-  return completion_of(arg);
+  return rule_of(arg);
 }
 
-std::string long_option(std::string_view name) {
-  return std::string(cmdline::word_syntax.long_prefix).append(name);
+std::string long_option(const WordSyntax& syntax, std::string_view name) {
+  return std::string(syntax.long_prefix).append(name);
 }
 
-std::vector<OptionSpelling> options_of(const CommandSpec& command) {
+std::string short_option(const WordSyntax& syntax, char name) {
+  return std::string{syntax.dash, name};
+}
+
+// The help and version switches: understood in both spellings, offered in the long one.
+void add_builtins(const CommandSpec& command,
+                  const WordSyntax& syntax,
+                  std::vector<OptionSpelling>& options) {
+  for (const cmdline::BuiltinSwitch& builtin : cmdline::builtin_switches(command)) {
+    const std::string argument(builtin.long_name);
+    options.push_back({.word = long_option(syntax, builtin.long_name),
+                       .argument = argument,
+                       .about = builtin.help,
+                       .request = true});
+    options.push_back({.word = short_option(syntax, builtin.short_name),
+                       .argument = argument,
+                       .about = builtin.help,
+                       .request = true,
+                       .offered = false});
+  }
+}
+
+std::vector<OptionSpelling> options_of(const CommandSpec& command, const WordSyntax& syntax) {
   std::vector<OptionSpelling> options;
   for (const ArgSpec& arg : command.args) {
     if (arg.positional) {
       continue;
     }
     if (!arg.long_name.empty()) {
-      options.push_back({long_option(arg.long_name), std::string(arg.id), arg.help, value_of(arg)});
+      options.push_back(
+          {long_option(syntax, arg.long_name), std::string(arg.id), arg.help, value_of(arg)});
     }
     if (arg.short_name != '\0') {
-      options.push_back({std::string{cmdline::word_syntax.dash, arg.short_name},
-                         std::string(arg.id),
-                         arg.help,
-                         value_of(arg)});
+      options.push_back(
+          {short_option(syntax, arg.short_name), std::string(arg.id), arg.help, value_of(arg)});
     }
   }
-  for (const cmdline::BuiltinSwitch& builtin : cmdline::builtin_switches(command)) {
-    options.push_back({long_option(builtin.long_name),
-                       std::string(builtin.long_name),
-                       builtin.help,
-                       std::nullopt});
-  }
+  add_builtins(command, syntax, options);
   return options;
 }
 
+// The parser's rule: a list takes every word from its first on.
 std::vector<Positional> positionals_of(const CommandSpec& command) {
   std::vector<Positional> positionals;
   for (const ArgSpec& arg : command.args) {
     if (!arg.positional) {
       continue;
     }
-    const Repeat repeat = arg.trailing                            ? Repeat::rest
-                          : arg.action == cmdline::Action::append ? Repeat::many
-                                                                  : Repeat::once;
-    positionals.push_back({completion_of(arg), repeat});
+    const Repeat repeat = arg.action == cmdline::Action::append ? Repeat::rest : Repeat::once;
+    positionals.push_back({rule_of(arg), repeat});
   }
   return positionals;
 }
@@ -83,20 +100,22 @@ void add_routes(Node& parent, const CommandSpec& child, std::size_t node) {
 
 class TreeBuilder {
  public:
+  explicit TreeBuilder(const WordSyntax& syntax) : syntax_(syntax) {}
+
   std::vector<Node> build(const CommandSpec& root) && {
     add_command(root, std::string(root.name));
     return std::move(nodes_);
   }
 
  private:
-  std::size_t add_node(std::string path) {
-    nodes_.push_back(Node{.path = std::move(path)});
+  std::size_t add_node(std::string path, Reads reads) {
+    nodes_.push_back(Node{.path = std::move(path), .reads = reads});
     return nodes_.size() - 1;
   }
 
   std::size_t add_command(const CommandSpec& command, const std::string& path) {
-    const std::size_t index = add_node(path);
-    nodes_[index].options = options_of(command);
+    const std::size_t index = add_node(path, Reads::arguments);
+    nodes_[index].options = options_of(command, syntax_);
     nodes_[index].positionals = positionals_of(command);
     if (command.children.empty()) {
       return index;
@@ -118,7 +137,7 @@ class TreeBuilder {
     if (const auto known = help_nodes_.find(&command); known != help_nodes_.end()) {
       return known->second;
     }
-    const std::size_t index = add_node(path);
+    const std::size_t index = add_node(path, Reads::names);
     help_nodes_.emplace(&command, index);
     for (const CommandSpec* child : command.children) {
       const std::size_t next = child->children.empty()
@@ -133,15 +152,20 @@ class TreeBuilder {
 
   std::size_t end_node() {
     if (!end_) {
-      end_ = add_node("(nothing more)");
+      end_ = add_node("(nothing more)", Reads::nothing);
     }
     return *end_;
   }
 
+  const WordSyntax& syntax_;
   std::vector<Node> nodes_;
   std::map<const CommandSpec*, std::size_t> help_nodes_;
   std::optional<std::size_t> end_;
 };
+
+bool takes(const cmdline::ValueKind& kind, std::string_view word) {
+  return kind.refusal(word).empty();
+}
 
 }  // namespace
 
@@ -149,30 +173,62 @@ std::string_view script_word(ValueCompletion value) noexcept {
   return value == ValueCompletion::path ? "path" : "word";
 }
 
-std::string_view script_word(Repeat repeat) noexcept {
-  switch (repeat) {
-    case Repeat::once: return "once";
-    case Repeat::many: return "many";
-    case Repeat::rest: return "rest";
-  }
-  return "once";
+std::string script_word(const ValueRule& value) {
+  return value.largest.empty() ? std::string(script_word(value.completion)) : value.largest;
 }
 
-std::string_view script_word(const OptionSpelling& option) noexcept {
+std::string_view script_word(Repeat repeat) noexcept {
+  return repeat == Repeat::rest ? "rest" : "once";
+}
+
+std::string_view script_word(Reads reads) noexcept {
+  switch (reads) {
+    case Reads::arguments: return "arguments";
+    case Reads::names: return "names";
+    case Reads::nothing: return "nothing";
+  }
+  return "arguments";
+}
+
+std::string script_word(const OptionSpelling& option) {
+  if (option.request) {
+    return "request";
+  }
   return option.value ? script_word(*option.value) : "switch";
 }
 
 std::string script_word(const Positional& positional) {
-  return std::string(script_word(positional.value)) + '/' +
-         std::string(script_word(positional.repeat));
+  return script_word(positional.value) + '/' + std::string(script_word(positional.repeat));
 }
 
 bool holds_path(const ArgSpec& arg) noexcept {
   return arg.kind != nullptr && arg.kind->hint == cmdline::ValueHint::file_path;
 }
 
-std::vector<Node> completion_tree(const CommandSpec& root) {
-  return TreeBuilder{}.build(root);
+// The scripts check a number as the engine's number kinds read one: an optional '+', then decimal
+// digits (leading zeros allowed), up to a largest. A kind is checked so only when it reads the
+// probes that way; the largest it takes is found by asking it, as it answers only yes or no.
+std::string largest_number(const cmdline::ValueKind& kind) {
+  const bool reads_numbers = takes(kind, "0") && takes(kind, "+007") && !takes(kind, "") &&
+                             !takes(kind, "+") && !takes(kind, "x") && !takes(kind, "1x") &&
+                             !takes(kind, "-0");
+  if (!reads_numbers) {
+    return {};
+  }
+  std::uint64_t low = 0;  // taken
+  std::uint64_t high = std::numeric_limits<std::uint64_t>::max();
+  if (takes(kind, std::to_string(high))) {
+    return std::to_string(high);
+  }
+  while (high - low > 1) {  // low is taken, high is not
+    const std::uint64_t middle = low + (high - low) / 2;
+    (takes(kind, std::to_string(middle)) ? low : high) = middle;
+  }
+  return std::to_string(low);
+}
+
+std::vector<Node> completion_tree(const CommandSpec& root, const WordSyntax& syntax) {
+  return TreeBuilder{syntax}.build(root);
 }
 
 }  // namespace kav::generate

@@ -12,17 +12,31 @@
 #include <vector>
 
 #include "cmdline/spec.hpp"
+#include "cmdline/syntax.hpp"
 
 namespace kav::generate {
 
 // What a value completes to: any word the user types, or the name of a file.
 enum class ValueCompletion : std::uint8_t { word, path };
 
+// What a shell knows of a value: what completes it, and for a number kind the largest number it
+// takes, so that a walk refuses the values the parser refuses.
+struct ValueRule {
+  ValueCompletion completion = ValueCompletion::word;
+  std::string largest{};  // decimal digits; empty for a kind that is not a number
+};
+
 // How many words a positional takes.
 enum class Repeat : std::uint8_t {
   once,
-  many,  // every further positional word
-  rest,  // every further word, even one that looks like an option
+  rest,  // a trailing list: every further word, even one that looks like an option
+};
+
+// What the words after a command are read as.
+enum class Reads : std::uint8_t {
+  arguments,  // options, then command names or positionals
+  names,      // after `help`: every word is the name of a command whose help to show
+  nothing,    // the line has said all it can: no word more is offered
 };
 
 struct Choice {
@@ -35,11 +49,13 @@ struct OptionSpelling {
   std::string word{};
   std::string argument{};  // the same for every spelling of one argument: it is given once
   std::string_view about{};
-  std::optional<ValueCompletion> value{};  // absent for a switch
+  std::optional<ValueRule> value{};  // absent for a switch
+  bool request = false;              // help or version: the parse ends with it
+  bool offered = true;               // false for a spelling understood but not shown: "-h"
 };
 
 struct Positional {
-  ValueCompletion value = ValueCompletion::word;
+  ValueRule value{};
   Repeat repeat = Repeat::once;
 };
 
@@ -50,6 +66,7 @@ struct Route {
 
 struct Node {
   std::string path{};  // "kav live start", for the reader of a generated script
+  Reads reads = Reads::arguments;
   // Words that select the next node. A node with routes reads its plain words as command names
   // and has no positionals.
   std::vector<Route> routes{};
@@ -61,20 +78,28 @@ struct Node {
   [[nodiscard]] bool reads_commands() const noexcept { return !routes.empty(); }
 };
 
-// Node 0 is the root. The generated `help` child of a command with children is a node whose
-// routes name the commands to show help for; where nothing more can follow, a route leads to an
-// empty node.
-[[nodiscard]] std::vector<Node> completion_tree(const cmdline::CommandSpec& root);
+// Node 0 is the root. The generated `help` child of a command with children is a node that reads
+// names: its routes name the commands to show help for, and where nothing more can follow a route
+// leads to a node that reads nothing. Option words are spelled by `syntax`.
+[[nodiscard]] std::vector<Node> completion_tree(
+    const cmdline::CommandSpec& root, const cmdline::WordSyntax& syntax = cmdline::word_syntax);
 
-// The words the scripts use for these: "word", "path"; "once", "many", "rest".
+// The words the scripts use for these: "word", "path" or the largest number; "once", "rest";
+// "arguments", "names", "nothing".
 [[nodiscard]] std::string_view script_word(ValueCompletion value) noexcept;
+[[nodiscard]] std::string script_word(const ValueRule& value);
 [[nodiscard]] std::string_view script_word(Repeat repeat) noexcept;
-// "switch" for a switch, else what its value completes to.
-[[nodiscard]] std::string_view script_word(const OptionSpelling& option) noexcept;
-// VALUE/REPEAT: "word/once", "path/many".
+[[nodiscard]] std::string_view script_word(Reads reads) noexcept;
+// "switch" for a switch, "request" for help or version, else its value's word.
+[[nodiscard]] std::string script_word(const OptionSpelling& option);
+// VALUE/REPEAT: "word/once", "path/rest", "18446744073709551615/once".
 [[nodiscard]] std::string script_word(const Positional& positional);
 
 // The one place that tells a file-name value from any other.
 [[nodiscard]] bool holds_path(const cmdline::ArgSpec& arg) noexcept;
+
+// The largest number `kind` takes, in decimal digits, when it is a kind of unsigned decimal
+// numbers as the engine reads them; empty for any other kind.
+[[nodiscard]] std::string largest_number(const cmdline::ValueKind& kind);
 
 }  // namespace kav::generate

@@ -10,98 +10,173 @@ namespace kav::generate {
 namespace {
 
 // The same walk as bash's (see there), over the tokens before the cursor. It prints the
-// candidates, each with a tab and its description.
+// candidates, each with a tab and its description. A fish function sees no other function's
+// variables, so the helpers print what they find, and the rule of option words is written into
+// them: @DASH@, @END_OF_OPTIONS@, @LONG_PREFIX@ and @SEPARATOR@.
 constexpr std::string_view engine = R"(
-# Prints the fields of an option of command $argv[1] named $argv[2]: word, argument, value, about.
-function __@FN@_option
-    for record in (__@FN@_options $argv[1])
-        set -l fields (string split \t -- $record)
-        if test "$fields[1]" = "$argv[2]"
-            printf '%s\n' $fields
-            return 0
+function __@FN@_is_option_word
+    string match -qr -- @OPTION_WORD@ "$argv[1]"
+end
+
+# Prints the parts of the option word $argv[1], one a line: its name ("--name" or "-x"), 1 when
+# the word holds a value (else an empty line), and the value.
+function __@FN@_split
+    set -l word $argv[1]
+    set -l long @LONG_PREFIX@
+    set -l name
+    set -l has_value
+    set -l value
+    if test (string sub -l (string length -- $long) -- $word) = $long
+        set -l body (string sub -s (math (string length -- $long) + 1) -- $word)
+        set -l parts (string split -m 1 -- @SEPARATOR@ $body)
+        set name $long$parts[1]
+        if set -q parts[2]
+            set has_value 1
+            set value $parts[2]
+        end
+    else
+        set name (string sub -l 2 -- $word)
+        set value (string sub -s 3 -- $word)
+        test -n "$value"; and set has_value 1
+        set -l first (string sub -l 1 -- "$value")
+        if test "$first" = @SEPARATOR@
+            set value (string sub -s 2 -- $value)
         end
     end
-    return 1
+    printf '%s\n' $name "$has_value" "$value"
+end
+
+# Prints the fields of an option of command $argv[1] named $argv[2]: word, argument, value (switch,
+# request, word, path or the largest number), offered or understood, about.
+function __@FN@_option
+    set -l records (__@FN@_options $argv[1])
+    set -l index (contains -i -- $argv[2] (string replace -r -- '\t.*' '' $records)); or return
+    string split \t -- $records[$index]
+end
+
+# Prints the number of the command that the word $argv[1] selects among the routes $argv[2..].
+function __@FN@_route
+    set -l index (contains -i -- $argv[1] (string replace -r -- '\t.*' '' $argv[2..-1])); or return
+    string replace -r -- '.*\t' '' $argv[(math $index + 1)]
+end
+
+# Whether a value of kind $argv[1] (word, path or the largest number) may be $argv[2]: a number
+# is an optional '+' and decimal digits, as the parser reads one.
+function __@FN@_takes
+    contains -- $argv[1] word path; and return 0
+    set -l digits (string replace -r -- '^\+' '' "$argv[2]")
+    string match -qr -- '^[0-9]+$' "$digits"; or return 1
+    set digits (string replace -r -- '^0+(?=.)' '' $digits)
+    set -l length (string length -- $digits)
+    set -l most (string length -- $argv[1])
+    if test $length -ne $most
+        test $length -lt $most
+        return
+    end
+    set -l i 1
+    while test $i -le $length
+        set -l typed (string sub -s $i -l 1 -- $digits)
+        set -l largest (string sub -s $i -l 1 -- $argv[1])
+        if test $typed -ne $largest
+            test $typed -lt $largest
+            return
+        end
+        set i (math $i + 1)
+    end
+    return 0
 end
 
 function __@FN@_complete
+    # The current command's tables are looked up when the command changes.
     set -l node 0
+    set -l reads (__@FN@_reads $node)
+    set -l routes (__@FN@_routes $node)
+    set -l slots (__@FN@_positionals $node)
     set -l slot 1
     set -l want
     set -l rest
     set -l ended
     set -l given
     for word in (commandline -opc)[2..-1]
-        if test -n "$want"
+        if test "$reads" = nothing
+            return
+        else if test -n "$want"
+            # An option word is never the value owed: the parser refuses the line.
+            __@FN@_is_option_word $word; and return
+            __@FN@_takes $want $word; or return
             set want
-            continue
-        end
-        test -n "$rest"; and continue
-        if test -z "$ended"; and test "$word" = --
+        else if test -n "$rest"
+            __@FN@_takes $rest $word; or return
+        else if test "$reads" = names
+            set node (__@FN@_route $word $routes); or return
+            set reads (__@FN@_reads $node)
+            set routes (__@FN@_routes $node)
+        else if test -z "$ended"; and test "$word" = @END_OF_OPTIONS@
             set ended 1
-            continue
-        end
-        if test -z "$ended"; and string match -qr -- '^-[^0-9]' $word
-            set -l name (string replace -r -- '=.*' '' $word)
-            string match -q -- '--*' $word; or set name (string sub -l 2 -- $word)
-            set -l found (__@FN@_option $node $name); or return
+        else if test -z "$ended"; and __@FN@_is_option_word $word
+            set -l option (__@FN@_split $word)
+            set -l found (__@FN@_option $node $option[1]); or return
+            test "$found[3]" != request; or return
+            contains -- $found[2] $given; and return
             set -a given $found[2]
-            if test "$found[3]" != switch; and test "$word" = "$name"
+            if test "$found[3]" = switch
+                test -z "$option[2]"; or return
+            else if test -n "$option[2]"
+                __@FN@_takes $found[3] $option[3]; or return
+            else
                 set want $found[3]
             end
-            continue
-        end
-        set -l route (__@FN@_routes $node)
-        if set -q route[1]
-            test -n "$ended"; and return
-            set -l next
-            for i in (seq 1 2 (count $route))
-                if test "$route[$i]" = "$word"
-                    set next $route[(math $i + 1)]
-                    break
-                end
-            end
-            test -n "$next"; or return
-            set node $next
+        else if set -q routes[1]
+            test -z "$ended"; or return
+            set node (__@FN@_route $word $routes); or return
+            set reads (__@FN@_reads $node)
+            set routes (__@FN@_routes $node)
+            set slots (__@FN@_positionals $node)
             set slot 1
             set given
-            continue
-        end
-        set -l slots (__@FN@_positionals $node)
-        test $slot -le (count $slots); or return
-        switch $slots[$slot]
-            case '*/rest'
-                set rest 1
-            case '*/many'
-            case '*'
+        else
+            test $slot -le (count $slots); or return
+            set -l kind (string replace -r -- '/.*' '' $slots[$slot])
+            __@FN@_takes $kind $word; or return
+            if string match -q -- '*/rest' $slots[$slot]
+                set rest $kind
+            else
                 set slot (math $slot + 1)
+            end
         end
     end
 
     set -l current (commandline -ct)
-    test -n "$rest"; and return
+    set -l first (string sub -l 1 -- "$current")
+    if test "$reads" = nothing; or test -n "$rest"
+        return
+    end
     if test -n "$want"
-        test "$want" = path; and __fish_complete_path $current
+        if test "$want" = path; and test "$first" != @DASH@
+            __fish_complete_path $current
+        end
         return
     end
-    if test -z "$ended"; and string match -qr -- '^--[^=]*=' $current
-        set -l name (string replace -r -- '=.*' '' $current)
-        set -l found (__@FN@_option $node $name); or return
-        test "$found[3]" = path; or return
-        set -l value (string replace -r -- '^[^=]*=' '' $current)
-        __fish_complete_path $value | string replace -r -- '^' "$name="
+    if test "$reads" = names
+        # No command is named with a dash.
+        test "$first" = @DASH@; or __@FN@_offered $node
         return
     end
-    if test -z "$ended"; and string match -qr -- '^-([^0-9]|$)' $current
+    if test -z "$ended"; and test "$first" = @DASH@
+        if __@FN@_is_option_word $current
+            set -l option (__@FN@_split $current)
+            if test -n "$option[2]"
+                __@FN@_value_within $node $current $option $given
+                return
+            end
+        end
         __@FN@_unused_options $node $given
         return
     end
-    set -l route (__@FN@_routes $node)
-    if set -q route[1]
+    if set -q routes[1]
         test -n "$ended"; or __@FN@_offered $node
         return
     end
-    set -l slots (__@FN@_positionals $node)
     if test $slot -le (count $slots)
         string match -q -- 'path/*' $slots[$slot]; and __fish_complete_path $current
         return
@@ -113,7 +188,22 @@ end
 function __@FN@_unused_options
     for record in (__@FN@_options $argv[1])
         set -l fields (string split \t -- $record)
-        contains -- $fields[2] $argv[2..-1]; or printf '%s\t%s\n' $fields[1] $fields[4]
+        if test "$fields[4]" = offered; and not contains -- $fields[2] $argv[2..-1]
+            printf '%s\t%s\n' $fields[1] $fields[5]
+        end
+    end
+end
+
+# Prints the file names that complete the value within the option word being typed,
+# "--name=VALUE", each after the option: command $argv[1], the word $argv[2], its parts
+# $argv[3..5] and the arguments given $argv[6..].
+function __@FN@_value_within
+    set -l found (__@FN@_option $argv[1] $argv[3]); or return
+    test "$found[3]" = path; or return
+    contains -- $found[2] $argv[6..-1]; and return
+    set -l head (string sub -l (math (string length -- $argv[2]) - (string length -- "$argv[5]")) -- $argv[2])
+    for path in (__fish_complete_path "$argv[5]")
+        printf '%s%s\n' $head $path
     end
 end
 
@@ -145,15 +235,34 @@ std::string fish_table(std::string_view function, const Field& field) {
   return out + "    end\nend\n\n";
 }
 
+// A regular expression of the option words: the dash, then at least one character.
+std::string option_word_pattern(const cmdline::WordSyntax& syntax) {
+  std::string pattern = "(?s)^";
+  const bool letter_or_digit = (syntax.dash >= 'a' && syntax.dash <= 'z') ||
+                               (syntax.dash >= 'A' && syntax.dash <= 'Z') ||
+                               (syntax.dash >= '0' && syntax.dash <= '9');
+  if (!letter_or_digit) {
+    pattern += '\\';  // any other character stands for itself after a backslash
+  }
+  return pattern + syntax.dash + '.';
+}
+
 }  // namespace
 
-std::string fish_completion(std::span<const Node> tree, std::string_view program) {
+std::string fish_completion(std::span<const Node> tree,
+                            std::string_view program,
+                            const cmdline::WordSyntax& syntax) {
   // printf's formats, as fish reads them: it turns \t and \n into a tab and a newline.
-  Field routes{"routes", R"(%s\n)", {}};
+  Field reads{"reads", R"(%s\n)", {}};
+  Field routes{"routes", R"(%s\t%s\n)", {}};
   Field offered{"offered", R"(%s\t%s\n)", {}};
-  Field options{"options", R"(%s\t%s\t%s\t%s\n)", {}};
+  Field options{"options", R"(%s\t%s\t%s\t%s\t%s\n)", {}};
   Field positionals{"positionals", R"(%s\n)", {}};
   for (const Node& node : tree) {
+    auto& read_words = reads.entries.emplace_back();
+    if (node.reads != Reads::arguments) {
+      read_words.emplace_back(script_word(node.reads));
+    }
     auto& route_words = routes.entries.emplace_back();
     for (const Route& route : node.routes) {
       route_words.emplace_back(route.word);
@@ -168,7 +277,8 @@ std::string fish_completion(std::span<const Node> tree, std::string_view program
     for (const OptionSpelling& option : node.options) {
       option_words.push_back(option.word);
       option_words.push_back(option.argument);
-      option_words.emplace_back(script_word(option));
+      option_words.push_back(script_word(option));
+      option_words.emplace_back(option.offered ? "offered" : "understood");
       option_words.emplace_back(option.about);
     }
     auto& positional_words = positionals.entries.emplace_back();
@@ -180,13 +290,23 @@ std::string fish_completion(std::span<const Node> tree, std::string_view program
   std::string out = "# fish completion for " + std::string(program) + "\n# " +
                     std::string(generated_notice) + "\n\n";
   out += "# For each command by number, 0 being " + std::string(program) +
-         " itself: the words that select a command\n"
-         "# and its number, the words offered for them with their descriptions, its options as\n"
-         "# word, argument, value and description, and its positionals as VALUE/REPEAT.\n";
-  for (const Field* field : {&routes, &offered, &options, &positionals}) {
+         " itself: what its words are read as\n"
+         "# when not as arguments (names after help, or nothing), the words that select a\n"
+         "# command and its number, the words offered for them with their descriptions, its\n"
+         "# options as word, argument, value, offered and description, and its positionals as\n"
+         "# VALUE/REPEAT. A value is switch, request (help or version), word, path, or the\n"
+         "# largest number it takes.\n";
+  for (const Field* field : {&reads, &routes, &offered, &options, &positionals}) {
     out += fish_table(function, *field);
   }
-  out += fill(engine, {{"FN", function}, {"NAME", program}});
+  out += fill(engine,
+              {{"FN", function},
+               {"NAME", program},
+               {"DASH", fish_quoted(std::string(1, syntax.dash))},
+               {"OPTION_WORD", fish_quoted(option_word_pattern(syntax))},
+               {"END_OF_OPTIONS", fish_quoted(syntax.end_of_options)},
+               {"LONG_PREFIX", fish_quoted(syntax.long_prefix)},
+               {"SEPARATOR", fish_quoted(std::string(1, syntax.value_separator))}});
   return out;
 }
 

@@ -10,95 +10,172 @@ namespace {
 
 // The same walk as bash's (see there), over $words up to $CURRENT.
 constexpr std::string_view engine = R"(
-local node=0 slot=1 want= rest= ended= word name next i j
+local node=0 slot=1 want= rest= ended= word name value has_value i
 local -A given
-local -a slots route found kav_commands
+local -a slots found kav_commands
 
-# Sets found to the fields of an option of the current command: word, argument, value, about.
+_@FN@_is_option_word() {
+  (( $#1 > 1 )) && [[ ${1[1]} == "$dash" ]]
+}
+
+# Sets name, has_value and value from the option word $1: "--name=value", "--name", "-x=value",
+# "-xvalue" or "-x".
+_@FN@_split() {
+  local body
+  has_value= value=
+  if [[ $1 == "$long_prefix"* ]]; then
+    body=${1[$#long_prefix+1,-1]}
+    name=$long_prefix${body%%"$separator"*}
+    if [[ $body == *"$separator"* ]]; then
+      has_value=1 value=${body#*"$separator"}
+    fi
+  else
+    name=${1[1,2]}
+    body=${1[3,-1]}
+    has_value=${body:+1}
+    value=$body
+    [[ $body == "$separator"* ]] && value=${body[2,-1]}
+  fi
+  return 0
+}
+
+# Sets found to the fields of an option of the current command: word, argument, value (switch,
+# request, word, path or the largest number), offered or understood, about.
 _@FN@_option() {
   local record
   for record in ${(f)cmd_options[node+1]}; do
     found=("${(@ps:\t:)record}")
-    [[ $found[1] == $1 ]] && return 0
+    [[ $found[1] == "$1" ]] && return 0
   done
   found=()
   return 1
 }
 
-# Offers the options of the current command that the line has not given yet.
+# Takes the option word $1. Fails where the parser refuses it, and for help or version, after
+# which the parser reads nothing more.
+_@FN@_take_option() {
+  _@FN@_split "$1"
+  _@FN@_option "$name" || return 1
+  [[ $found[3] != request && -z ${given[$found[2]]} ]] || return 1
+  given[$found[2]]=1
+  if [[ $found[3] == switch ]]; then
+    [[ -z $has_value ]]
+  elif [[ -n $has_value ]]; then
+    _@FN@_takes "$found[3]" "$value"
+  else
+    want=$found[3]
+  fi
+}
+
+_@FN@_take_positional() {
+  slots=(${=cmd_positionals[node+1]})
+  (( slot <= $#slots )) || return 1
+  _@FN@_takes "${slots[slot]%/*}" "$1" || return 1
+  if [[ $slots[slot] == */rest ]]; then
+    rest=${slots[slot]%/*}
+  else
+    (( slot++ ))
+  fi
+  return 0
+}
+
+# Follows the route of the current command named $1.
+_@FN@_route() {
+  local -a route
+  route=(${=cmd_routes[node+1]})
+  local j
+  for (( j = 1; j < $#route; j += 2 )); do
+    if [[ $route[j] == "$1" ]]; then
+      node=$route[j+1]
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Whether a value of kind $1 (word, path or the largest number) may be $2: a number is an optional
+# '+' and decimal digits, as the parser reads one.
+_@FN@_takes() {
+  [[ $1 == (word|path) ]] && return 0
+  local digits=${2#+}
+  [[ $digits == <-> ]] || return 1
+  while [[ $digits == 0?* ]]; do
+    digits=${digits#0}
+  done
+  (( $#digits < $#1 )) || { (( $#digits == $#1 )) && [[ ! $digits > $1 ]] }
+}
+
+_@FN@_offer_commands() {
+  kav_commands=(${(f)cmd_offered[node+1]})
+  (( $#kav_commands )) && _describe -t commands command kav_commands
+}
+
+# Offers the options of the current command that the line has not given yet: each is taken once.
 _@FN@_unused_options() {
   local record
   local -a fields kav_options
   for record in ${(f)cmd_options[node+1]}; do
     fields=("${(@ps:\t:)record}")
-    (( ${+given[$fields[2]]} )) || kav_options+=("${fields[1]//:/\\:}${fields[4]:+:$fields[4]}")
+    if [[ $fields[4] == offered && -z ${given[$fields[2]]} ]]; then
+      kav_options+=("${fields[1]//:/\\:}${fields[5]:+:$fields[5]}")
+    fi
   done
   (( $#kav_options )) && _describe -t options option kav_options
 }
 
+# Completes the value within the option word being typed, "--name=VALUE", when it is a file name.
+_@FN@_value_within() {
+  _@FN@_option "$name" && [[ $found[3] == path && -z ${given[$found[2]]} ]] || return 1
+  compset -p $(( $#PREFIX - $#value ))
+  _files
+}
+
 for (( i = 2; i < CURRENT; i++ )); do
-  word=${words[i]}
+  [[ $cmd_reads[node+1] == nothing ]] && return 1
+  word=${(Q)words[i]}
   if [[ -n $want ]]; then
+    # An option word is never the value owed: the parser refuses the line.
+    _@FN@_is_option_word "$word" && return 1
+    _@FN@_takes "$want" "$word" || return 1
     want=
-    continue
-  fi
-  [[ -n $rest ]] && continue
-  if [[ -z $ended && $word == -- ]]; then
+  elif [[ -n $rest ]]; then
+    _@FN@_takes "$rest" "$word" || return 1
+  elif [[ $cmd_reads[node+1] == names ]]; then
+    _@FN@_route "$word" || return 1
+  elif [[ -z $ended && $word == "$end_of_options" ]]; then
     ended=1
-    continue
-  fi
-  if [[ -z $ended && $word == -[^0-9]* ]]; then
-    name=${word%%=*}
-    [[ $word == --* ]] || name=${word[1,2]}
-    _@FN@_option $name || return 1
-    given[$found[2]]=1
-    [[ $found[3] != switch && $word == $name ]] && want=$found[3]
-    continue
-  fi
-  if [[ -n ${cmd_routes[node+1]} ]]; then
-    [[ -n $ended ]] && return 1
-    route=(${=cmd_routes[node+1]})
-    next=
-    for (( j = 1; j < $#route; j += 2 )); do
-      if [[ $route[j] == $word ]]; then
-        next=$route[j+1]
-        break
-      fi
-    done
-    [[ -n $next ]] || return 1
-    node=$next slot=1
+  elif [[ -z $ended ]] && _@FN@_is_option_word "$word"; then
+    _@FN@_take_option "$word" || return 1
+  elif [[ -n ${cmd_routes[node+1]} ]]; then
+    [[ -z $ended ]] && _@FN@_route "$word" || return 1
+    slot=1
     given=()
-    continue
+  else
+    _@FN@_take_positional "$word" || return 1
   fi
-  slots=(${=cmd_positionals[node+1]})
-  (( slot <= $#slots )) || return 1
-  case $slots[slot] in
-    */rest) rest=1 ;;
-    */many) ;;
-    *) (( slot++ )) ;;
-  esac
 done
 
-[[ -n $rest ]] && return 1
+[[ $cmd_reads[node+1] == nothing || -n $rest ]] && return 1
 if [[ -n $want ]]; then
-  [[ $want == path ]] && _files
+  [[ $want == path && ${PREFIX[1]} != "$dash" ]] && _files
   return
 fi
-if [[ -z $ended && $PREFIX == --*=* ]]; then
-  if _@FN@_option ${PREFIX%%=*} && [[ $found[3] == path ]]; then
-    compset -P '*='
-    _files
+if [[ $cmd_reads[node+1] == names ]]; then
+  # No command is named with a dash.
+  [[ ${PREFIX[1]} == "$dash" ]] || _@FN@_offer_commands
+  return
+fi
+if [[ -z $ended && ${PREFIX[1]} == "$dash" ]]; then
+  if _@FN@_is_option_word "$PREFIX" && _@FN@_split "$PREFIX" && [[ -n $has_value ]]; then
+    _@FN@_value_within
+  else
+    _@FN@_unused_options
   fi
-  return
-fi
-if [[ -z $ended && $PREFIX == -* && $PREFIX != -[0-9]* ]]; then
-  _@FN@_unused_options
   return
 fi
 if [[ -n ${cmd_routes[node+1]} ]]; then
   [[ -n $ended ]] && return 1
-  kav_commands=(${(f)cmd_offered[node+1]})
-  _describe -t commands command kav_commands
+  _@FN@_offer_commands
   return
 fi
 slots=(${=cmd_positionals[node+1]})
@@ -130,14 +207,26 @@ std::string described(std::string_view name, std::string_view about) {
   return out;
 }
 
+// The rule of option words, as the walk's variables.
+std::string zsh_syntax(const cmdline::WordSyntax& syntax) {
+  return "local dash=" + ansi_c_quoted(std::string(1, syntax.dash)) +
+         " end_of_options=" + ansi_c_quoted(syntax.end_of_options) +
+         " long_prefix=" + ansi_c_quoted(syntax.long_prefix) +
+         " separator=" + ansi_c_quoted(std::string(1, syntax.value_separator)) + '\n';
+}
+
 }  // namespace
 
-std::string zsh_completion(std::span<const Node> tree, std::string_view program) {
+std::string zsh_completion(std::span<const Node> tree,
+                           std::string_view program,
+                           const cmdline::WordSyntax& syntax) {
+  std::vector<std::string> reads;
   std::vector<std::string> routes;
   std::vector<std::string> offered;
   std::vector<std::string> options;
   std::vector<std::string> positionals;
   for (const Node& node : tree) {
+    reads.emplace_back(script_word(node.reads));
     routes.push_back(joined(node.routes, " ", [](const Route& route) {
       return std::string(route.word) + ' ' + std::to_string(route.node);
     }));
@@ -145,8 +234,8 @@ std::string zsh_completion(std::span<const Node> tree, std::string_view program)
       return described(choice.name, choice.about);
     }));
     options.push_back(joined(node.options, "\n", [](const OptionSpelling& option) {
-      return option.word + '\t' + option.argument + '\t' + std::string(script_word(option)) + '\t' +
-             std::string(option.about);
+      return option.word + '\t' + option.argument + '\t' + script_word(option) + '\t' +
+             (option.offered ? "offered" : "understood") + '\t' + std::string(option.about);
     }));
     positionals.push_back(joined(node.positionals, " ", [](const Positional& positional) {
       return script_word(positional);
@@ -154,15 +243,24 @@ std::string zsh_completion(std::span<const Node> tree, std::string_view program)
   }
   std::string out = "#compdef " + std::string(program) + "\n# zsh completion for " +
                     std::string(program) + "\n# " + std::string(generated_notice) + "\n\n";
-  out += "# For each command by number (the element number less one), 0 being " +
-         std::string(program) +
-         "\n# itself: the words that select a command and its number, the words offered for\n"
-         "# them with their descriptions, its options as WORD, ARGUMENT, VALUE and description,\n"
-         "# and its positionals as VALUE/REPEAT.\n";
+  out +=
+      "# For each command by number (the element number less one), 0 being " +
+      std::string(program) +
+      "\n# itself: what its words are read as (arguments, names after help, or nothing), the\n"
+      "# words that select a command and its number, the words offered for them with their\n"
+      "# descriptions, its options as WORD, ARGUMENT, VALUE, OFFERED and description, and its\n"
+      "# positionals as VALUE/REPEAT. A VALUE is switch, request (help or version), word, path,\n"
+      "# or the largest number it takes.\n";
+  out += zsh_array("cmd_reads", reads);
   out += zsh_array("cmd_routes", routes);
   out += zsh_array("cmd_offered", offered);
   out += zsh_array("cmd_options", options);
   out += zsh_array("cmd_positionals", positionals);
+  out +=
+      "# How the parser reads a word: an option word begins with the dash and has more after\n"
+      "# it; the end of the options; the beginning of a long option; the value within an\n"
+      "# option word.\n";
+  out += zsh_syntax(syntax);
   out += fill(engine, {{"FN", shell_identifier(program)}});
   return out;
 }

@@ -1,0 +1,528 @@
+// The completion walks against the parser. On random lines made of the grammar's own words, dash
+// words, values and repeats, at every prefix, each shell offers what the parser takes there and
+// nothing where the parser already refuses the line. And a walk reads option words by the rule it
+// was generated with.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/grammar.hpp"
+#include "cli/parse_cli.hpp"
+#include "cmdline/builtins.hpp"
+#include "cmdline/syntax.hpp"
+#include "completing_shells.hpp"
+#include "generate/completion_scripts.hpp"
+#include "generate/completion_tree.hpp"
+
+namespace kav::test {
+namespace {
+
+namespace fs = std::filesystem;
+using cmdline::CommandSpec;
+using cmdline::ErrorKind;
+using Words = std::vector<std::string>;
+
+Words with(Words words, std::string_view word) {
+  words.emplace_back(word);
+  return words;
+}
+
+std::string line_of(const Words& words, std::string_view current) {
+  std::string line = "kav ";
+  for (const std::string& word : words) {
+    line += word + ' ';
+  }
+  return line + std::string(current);
+}
+
+std::string listed(const std::set<std::string>& words) {
+  std::string out = "{";
+  for (const std::string& word : words) {
+    out += (out.size() > 1 ? " " : "") + word;
+  }
+  return out + "}";
+}
+
+// --- The grammar's words
+
+std::string long_option(std::string_view name) {
+  return std::string(cmdline::word_syntax.long_prefix).append(name);
+}
+
+std::string short_option(char name) {
+  return std::string{cmdline::word_syntax.dash, name};
+}
+
+// The spellings a command answers to, and those it shows.
+std::set<std::string> spellings_of(const CommandSpec& command, bool shown_only) {
+  std::set<std::string> names;
+  if (!shown_only || cmdline::is_visible(command)) {
+    names.emplace(command.name);
+  }
+  for (const cmdline::AliasSpec& alias : command.aliases) {
+    if (!shown_only || cmdline::is_visible(alias, command)) {
+      names.emplace(alias.name);
+    }
+  }
+  return names;
+}
+
+// The names that pick a child of `parent` or its help: all of them, or those a person is shown.
+std::set<std::string> child_names(const CommandSpec& parent, bool shown_only) {
+  std::set<std::string> names{std::string(cmdline::help_command.name)};
+  for (const CommandSpec* child : parent.children) {
+    names.merge(spellings_of(*child, shown_only));
+  }
+  return names;
+}
+
+struct Vocabulary {
+  std::vector<std::string> names;        // every command name and alias, hidden ones too, and help
+  std::vector<std::string> options;      // every option spelling a shell offers somewhere
+  std::vector<std::string> understood;   // spellings taken but never offered: -h, -V
+  std::vector<Words> paths;              // every way to name a command, help's included
+  std::set<const CommandSpec*> parents;  // the commands with children
+};
+
+void add_paths(const CommandSpec& command, const Words& path, Vocabulary& vocabulary) {
+  for (const cmdline::ArgSpec& arg : command.args) {
+    if (!arg.long_name.empty()) {
+      vocabulary.options.push_back(long_option(arg.long_name));
+    }
+    if (arg.short_name != '\0') {
+      vocabulary.options.push_back(short_option(arg.short_name));
+    }
+  }
+  if (command.children.empty()) {
+    return;
+  }
+  vocabulary.parents.insert(&command);
+  vocabulary.paths.push_back(with(path, cmdline::help_command.name));
+  for (const CommandSpec* child : command.children) {
+    for (const std::string& name : spellings_of(*child, false)) {
+      vocabulary.names.push_back(name);
+      vocabulary.paths.push_back(with(path, name));
+      add_paths(*child, with(path, name), vocabulary);
+    }
+  }
+}
+
+// Sorted, without repeats: a run is the same whatever the order of the declarations.
+void tidy(std::vector<std::string>& words) {
+  const std::set<std::string> unique(words.begin(), words.end());
+  words.assign(unique.begin(), unique.end());
+}
+
+Vocabulary vocabulary_of(const CommandSpec& root) {
+  Vocabulary vocabulary;
+  vocabulary.names.emplace_back(cmdline::help_command.name);
+  add_paths(root, {}, vocabulary);
+  for (const cmdline::BuiltinSwitch& builtin : cmdline::all_builtin_switches) {
+    vocabulary.options.push_back(long_option(builtin.long_name));
+    vocabulary.understood.push_back(short_option(builtin.short_name));
+  }
+  tidy(vocabulary.names);
+  tidy(vocabulary.options);
+  return vocabulary;
+}
+
+// --- The parser's view of a line
+
+std::optional<ErrorKind> outcome(const Words& words) {
+  std::vector<std::string_view> argv{"kav"};
+  argv.insert(argv.end(), words.begin(), words.end());
+  const auto parsed = cli::parse_cli(argv);
+  if (parsed) {
+    return std::nullopt;
+  }
+  return parsed.error().kind;
+}
+
+// Words that name nothing in the grammar: a plain one, and one read as an option.
+constexpr std::string_view stranger = "zz-stranger";
+const std::string stranger_option = long_option("zz-stranger");
+
+// Whether the parser refuses `words` whatever words follow them.
+bool refused(const Words& words) {
+  const std::optional<ErrorKind> kind = outcome(words);
+  if (!kind) {
+    return false;
+  }
+  switch (*kind) {
+    case ErrorKind::unrecognized_subcommand:
+    case ErrorKind::unknown_argument:
+    case ErrorKind::unexpected_argument:
+    case ErrorKind::invalid_value:
+    case ErrorKind::switch_with_value:
+    case ErrorKind::repeated_argument: return true;
+    // Missing at the end of the line, the value may follow; missing because a dash word came,
+    // it never will.
+    case ErrorKind::missing_value: return outcome(with(words, "1")) == ErrorKind::missing_value;
+    default: return false;
+  }
+}
+
+bool asks_for_text(std::optional<ErrorKind> kind) {
+  return kind == ErrorKind::display_help || kind == ErrorKind::display_version;
+}
+
+// Whether `words` ask for help or the version whatever words follow them.
+bool finished(const Words& words) {
+  return asks_for_text(outcome(words)) && asks_for_text(outcome(with(words, stranger)));
+}
+
+// What the parser makes of a prefix, and so what a shell is to offer after it.
+class Reading {
+ public:
+  Reading(const Vocabulary& vocabulary, Words prefix)
+      : vocabulary_(vocabulary), prefix_(std::move(prefix)) {
+    if (refused(prefix_)) {
+      closed_ = true;
+      verdict_ = "; the parser refuses the line before it (" +
+                 std::string(cmdline::name_of(*outcome(prefix_))) + ")";
+    } else if (finished(prefix_)) {
+      closed_ = true;
+      verdict_ = "; the line before it asks for help or the version";
+    } else {
+      reads_options_ = outcome(with(prefix_, stranger_option)) == ErrorKind::unknown_argument;
+      plain_ = outcome(with(prefix_, stranger));
+    }
+  }
+
+  // Why nothing is to be offered, for a message: the parser's refusal or the help asked for.
+  [[nodiscard]] const std::string& verdict() const { return verdict_; }
+
+  // Whether the parser takes `word` after the prefix, or may still take the line once more
+  // words follow.
+  [[nodiscard]] bool takes(std::string_view word) const {
+    return !closed_ && !refused(with(prefix_, word));
+  }
+
+  // The words to offer for a current word of "" or "-": nothing once the line is refused or has
+  // asked for help; the options the parser takes where it reads options and the word begins with
+  // the dash, or no plain word fits (unless the shell wants the dash first); the commands it
+  // takes, those shown, where it reads names.
+  [[nodiscard]] std::set<std::string> offers(std::string_view current,
+                                             bool options_need_a_dash) const {
+    if (closed_) {
+      return {};
+    }
+    std::set<std::string> words;
+    if (current.starts_with(cmdline::word_syntax.dash)) {
+      if (reads_options_) {
+        words = taken(vocabulary_.options);
+      }
+    } else if (plain_ == ErrorKind::unrecognized_subcommand) {
+      words = shown(taken(vocabulary_.names));
+    } else if (reads_options_ && plain_ == ErrorKind::unexpected_argument && !options_need_a_dash) {
+      words = taken(vocabulary_.options);
+    }
+    std::erase_if(words, [&](const std::string& word) { return !word.starts_with(current); });
+    return words;
+  }
+
+ private:
+  [[nodiscard]] std::set<std::string> taken(const std::vector<std::string>& pool) const {
+    std::set<std::string> words;
+    for (const std::string& word : pool) {
+      if (takes(word)) {
+        words.insert(word);
+      }
+    }
+    return words;
+  }
+
+  // The names taken are those of one command's children: of them, those shown.
+  [[nodiscard]] std::set<std::string> shown(const std::set<std::string>& names) const {
+    if (names.empty()) {
+      return names;
+    }
+    for (const CommandSpec* parent : vocabulary_.parents) {
+      if (child_names(*parent, false) == names) {
+        return child_names(*parent, true);
+      }
+    }
+    ADD_FAILURE() << "after " << line_of(prefix_, "") << " the parser takes the names "
+                  << listed(names) << ", which are no command's children";
+    return names;
+  }
+
+  const Vocabulary& vocabulary_;
+  Words prefix_;
+  bool closed_ = false;
+  std::string verdict_;
+  bool reads_options_ = false;
+  std::optional<ErrorKind> plain_;
+};
+
+// --- Random lines
+
+class LineMaker {
+ public:
+  LineMaker(const Vocabulary& vocabulary, std::uint64_t seed)
+      : vocabulary_(vocabulary), random_(seed) {}
+
+  // Mostly a command's path, then up to eight words. A word is drawn up to three times until the
+  // parser takes it, so that lines reach deep before they are refused; a line refused, or that
+  // has asked for help, mostly ends there, as every longer prefix is read alike.
+  Words line() {
+    Words words;
+    if (below(4) != 0) {
+      words = pick(vocabulary_.paths);
+    }
+    for (std::size_t count = below(9); count > 0; --count) {
+      std::string next = word(words);
+      for (int draw = 1; draw < 3 && refused(with(words, next)); ++draw) {
+        next = word(words);
+      }
+      words.push_back(std::move(next));
+      if ((refused(words) || finished(words)) && below(4) != 0) {
+        break;
+      }
+    }
+    return words;
+  }
+
+  // What a person might be typing at the end of a line: the beginning of some word, or an option
+  // and the separator before its value.
+  std::string current() {
+    switch (below(3)) {
+      case 0: return pick(vocabulary_.options) + cmdline::word_syntax.value_separator;
+      case 1: return beginning_of(pick(vocabulary_.options));
+      default: return beginning_of(pick(vocabulary_.names));
+    }
+  }
+
+  std::size_t below(std::size_t count) { return static_cast<std::size_t>(random_() % count); }
+
+ private:
+  template <class T>
+  const T& pick(const std::vector<T>& from) {
+    return from[below(from.size())];
+  }
+
+  std::string beginning_of(const std::string& word) {
+    return word.substr(0, 1 + below(word.size()));
+  }
+
+  std::string word(const Words& before) {
+    static const std::vector<std::string> dashed = {"-1", "-x", "--bogus", "--", "-"};
+    static const std::vector<std::string> values = {
+        "1", "x", "+5", "007", "0", "18446744073709551615", "18446744073709551616", "a:b"};
+    static const std::vector<std::string> attached = {"", "5", "x"};
+    switch (below(20)) {
+      case 0:
+      case 1:
+      case 2:
+      case 3: return pick(vocabulary_.options);
+      case 4: return pick(vocabulary_.understood);
+      case 5:
+      case 6:
+      case 7: return pick(dashed);
+      case 8: {
+        // --name=value, -x=value and -xvalue
+        const std::string& option = pick(vocabulary_.options);
+        const bool separated =
+            option.starts_with(cmdline::word_syntax.long_prefix) || below(2) == 0;
+        return option + (separated ? std::string{cmdline::word_syntax.value_separator} : "") +
+               pick(attached);
+      }
+      case 9:
+      case 10:
+      case 11: return pick(vocabulary_.names);
+      case 12:
+      case 13:
+      case 14:
+      case 15:
+      case 16: return pick(values);
+      default: return before.empty() ? pick(values) : pick(before);
+    }
+  }
+
+  const Vocabulary& vocabulary_;
+  std::mt19937_64 random_;  // the same numbers everywhere, unlike the standard distributions
+};
+
+// --- The trial
+
+std::uint64_t number_from_environment(const char* name, std::uint64_t otherwise) {
+  const char* text = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read before any thread
+  return text == nullptr ? otherwise : std::strtoull(text, nullptr, 10);
+}
+
+struct Query {
+  Words prefix;
+  std::string current;
+  bool exact = false;  // the words offered are known exactly, else only that each is taken
+};
+
+struct Trial {
+  Shell shell;
+  std::size_t lines = 0;  // how many random lines, each tried at every prefix
+
+  friend void PrintTo(const Trial& trial, std::ostream* out) { *out << trial.shell.name; }
+};
+
+std::vector<Query> queries_of(const Vocabulary& vocabulary, std::uint64_t seed, std::size_t lines) {
+  LineMaker maker(vocabulary, seed);
+  std::vector<Query> queries;
+  std::set<std::string> seen;
+  const auto add = [&](const Words& prefix, const std::string& current, bool exact) {
+    if (seen.insert(line_of(prefix, current)).second) {
+      queries.push_back({prefix, current, exact});
+    }
+  };
+  for (std::size_t count = 0; count < lines; ++count) {
+    const Words line = maker.line();
+    for (std::size_t length = 0; length <= line.size(); ++length) {
+      const Words prefix(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(length));
+      add(prefix, "", true);
+      add(prefix, std::string{cmdline::word_syntax.dash}, true);
+      if (maker.below(2) == 0) {
+        add(prefix, maker.current(), false);
+      }
+    }
+  }
+  return queries;
+}
+
+Shell shell_named(std::string_view name) {
+  for (const Shell& shell : shells()) {
+    if (shell.name == name) {
+      return shell;
+    }
+  }
+  return {};
+}
+
+class CompletionAgreesWithTheParser : public testing::TestWithParam<Trial> {};
+
+TEST_P(CompletionAgreesWithTheParser, AtEveryPrefixOfRandomLines) {
+  const std::uint64_t seed = number_from_environment("KAV_COMPLETION_SEED", 1);
+  const std::size_t lines = number_from_environment("KAV_COMPLETION_LINES", GetParam().lines);
+  SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(lines) +
+               " lines (KAV_COMPLETION_SEED and KAV_COMPLETION_LINES set others)");
+  const Vocabulary vocabulary = vocabulary_of(cli::grammar());
+  const std::vector<Query> queries = queries_of(vocabulary, seed, lines);
+  std::vector<std::string> typed;
+  for (const Query& query : queries) {
+    typed.push_back(line_of(query.prefix, query.current));
+  }
+  const Home home;
+  const std::vector<Offers> offers = complete(
+      {.shell = GetParam().shell, .home = home, .directory = home.empty(), .seconds = 240}, typed);
+  std::cout << GetParam().shell.name << ": " << lines << " lines, " << queries.size()
+            << " completions\n";
+
+  std::map<Words, Reading> readings;
+  constexpr int most_faults_shown = 20;
+  int faults = 0;
+  for (std::size_t index = 0; index < queries.size() && faults < most_faults_shown; ++index) {
+    const Query& query = queries[index];
+    const Reading& reading =
+        readings.try_emplace(query.prefix, vocabulary, query.prefix).first->second;
+    const std::set<std::string> offered = words_of(offers[index]);
+    if (query.exact) {
+      const std::set<std::string> expected =
+          reading.offers(query.current, GetParam().shell.options_need_a_dash);
+      if (offered != expected) {
+        ++faults;
+        ADD_FAILURE() << GetParam().shell.name << ": " << typed[index] << "<TAB> offers "
+                      << listed(offered) << ", the parser takes " << listed(expected)
+                      << reading.verdict();
+      }
+      continue;
+    }
+    for (const std::string& word : offered) {
+      if (!reading.takes(word)) {
+        ++faults;
+        ADD_FAILURE() << GetParam().shell.name << ": " << typed[index] << "<TAB> offers " << word
+                      << ", which the parser refuses there" << reading.verdict();
+      }
+    }
+  }
+  EXPECT_LT(faults, most_faults_shown) << "the lines after these were not compared";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells,
+                         CompletionAgreesWithTheParser,
+                         testing::Values(Trial{shell_named("bash"), 3000},
+                                         Trial{shell_named("zsh"), 300},
+                                         Trial{shell_named("fish"), 1500}),
+                         [](const auto& info) { return info.param.shell.name; });
+
+// --- Another rule of option words
+
+struct Expected {
+  std::string line;
+  std::set<std::string> words;
+};
+
+void write_file(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << text;
+}
+
+// The three scripts, generated with `syntax`, laid out as in an installed share/.
+void write_scripts(const fs::path& share, const cmdline::WordSyntax& syntax) {
+  const CommandSpec& root = cli::grammar();
+  const auto tree = generate::completion_tree(root, syntax);
+  write_file(share / "bash-completion" / "completions" / root.name,
+             generate::bash_completion(tree, root.name, syntax));
+  write_file(share / "zsh" / "site-functions" / ("_" + std::string(root.name)),
+             generate::zsh_completion(tree, root.name, syntax));
+  write_file(share / "fish" / "vendor_completions.d" / (std::string(root.name) + ".fish"),
+             generate::fish_completion(tree, root.name, syntax));
+}
+
+class CompletionByAnotherSyntax : public testing::TestWithParam<Shell> {};
+
+TEST_P(CompletionByAnotherSyntax, ReadsOptionWordsByIt) {
+  constexpr cmdline::WordSyntax plus{.dash = '+', .end_of_options = "++", .long_prefix = "++"};
+  const Home home;
+  const fs::path share = home.root() / "share";
+  write_scripts(share, plus);
+  const std::vector<Expected> table = {
+      {"kav poll x ++setup ++",
+       {"++live", "++psyche", "++timeout", "++session-id", "++pulse-interval", "++help"}},
+      {"kav live signoff me +", {"++message", "+m", "++help"}},
+      {"kav poll x ++timeout=5 ++setup ++",
+       {"++live", "++psyche", "++session-id", "++pulse-interval", "++help"}},
+      // "+1" is an option, unknown; "-1" and "--" are values now.
+      {"kav live start +1 ", {}},
+      {"kav live start -1 +", {"++period", "++help"}},
+      {"kav send -- ++", {"++reply-to", "++deferred", "++help"}},
+      // "++" ends the options.
+      {"kav send ++ ++", {}},
+      // An option word is never the value owed; "-x" is no option word.
+      {"kav poll x ++session-id ++live ++", {}},
+      {"kav poll x ++session-id -x ++",
+       {"++setup", "++live", "++psyche", "++timeout", "++pulse-interval", "++help"}},
+  };
+  std::vector<std::string> lines;
+  for (const Expected& expected : table) {
+    lines.push_back(expected.line);
+  }
+  const std::vector<Offers> offers = complete(
+      {.shell = GetParam(), .home = home, .directory = home.empty(), .share = share}, lines);
+  for (std::size_t index = 0; index < table.size(); ++index) {
+    EXPECT_EQ(words_of(offers[index]), table[index].words)
+        << GetParam().name << ": " << table[index].line << "<TAB>";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, CompletionByAnotherSyntax, testing::ValuesIn(shells()), name_of);
+
+}  // namespace
+}  // namespace kav::test
