@@ -40,6 +40,8 @@ struct ValueKind {
   ValueHint hint = ValueHint::any;
   // The one reading of a word by this kind, in one pass: its value, or why it has none.
   Converted (*convert)(std::string_view word) noexcept = nullptr;
+  // For a kind that reads unsigned decimals: the largest it reads (a shell checks a number so).
+  std::optional<std::uint64_t> largest{};
 };
 
 [[nodiscard]] constexpr const Refusal* refusal_of(const Converted& converted) noexcept {

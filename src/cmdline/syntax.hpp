@@ -30,6 +30,10 @@ struct WordSyntax {
   [[nodiscard]] constexpr bool is_long(std::string_view option_word) const noexcept {
     return option_word.starts_with(long_prefix);
   }
+  // "--timeout": the long option word of a name.
+  [[nodiscard]] std::string long_option(std::string_view name) const {
+    return std::string(long_prefix).append(name);
+  }
 };
 
 // The one syntax of every line.
@@ -42,7 +46,7 @@ inline constexpr WordSyntax word_syntax{};
 
 // "--timeout": the long option word of a name.
 [[nodiscard]] inline std::string long_option(std::string_view name) {
-  return std::string(word_syntax.long_prefix).append(name);
+  return word_syntax.long_option(name);
 }
 
 // An option word taken apart: "--name=value", "--name", "-x=value", "-xvalue", "-x".

@@ -126,6 +126,7 @@ inline constexpr ValueKind path_kind{
 template <std::unsigned_integral Number>
 inline constexpr ValueKind decimal_kind{
     .name = detail::decimal_kind_name<Number>(),
-    .convert = &detail::convert_decimal<std::numeric_limits<Number>::max()>};
+    .convert = &detail::convert_decimal<std::numeric_limits<Number>::max()>,
+    .largest = std::numeric_limits<Number>::max()};
 
 }  // namespace kav::cmdline

@@ -26,10 +26,6 @@ std::optional<ValueRule> value_of(const ArgSpec& arg) {
   return rule_of(arg);
 }
 
-std::string long_option(const WordSyntax& syntax, std::string_view name) {
-  return std::string(syntax.long_prefix).append(name);
-}
-
 std::string short_option(const WordSyntax& syntax, char name) {
   return std::string{syntax.dash, name};
 }
@@ -40,7 +36,7 @@ void add_builtins(const CommandSpec& command,
                   std::vector<OptionSpelling>& options) {
   for (const cmdline::BuiltinSwitch& builtin : cmdline::builtin_switches(command)) {
     const std::string argument(builtin.long_name);
-    options.push_back({.word = long_option(syntax, builtin.long_name),
+    options.push_back({.word = syntax.long_option(builtin.long_name),
                        .argument = argument,
                        .about = builtin.help,
                        .request = true});
@@ -60,7 +56,7 @@ std::vector<OptionSpelling> options_of(const CommandSpec& command, const WordSyn
     }
     if (!arg.long_name.empty()) {
       options.push_back(
-          {long_option(syntax, arg.long_name), std::string(arg.id), arg.help, value_of(arg)});
+          {syntax.long_option(arg.long_name), std::string(arg.id), arg.help, value_of(arg)});
     }
     if (arg.short_name != '\0') {
       options.push_back(
@@ -163,10 +159,6 @@ class TreeBuilder {
   std::optional<std::size_t> end_;
 };
 
-bool takes(const cmdline::ValueKind& kind, std::string_view word) {
-  return kind.refusal(word).empty();
-}
-
 }  // namespace
 
 std::string_view script_word(ValueCompletion value) noexcept {
@@ -206,25 +198,9 @@ bool holds_path(const ArgSpec& arg) noexcept {
 }
 
 // The scripts check a number as the engine's number kinds read one: an optional '+', then decimal
-// digits (leading zeros allowed), up to a largest. A kind is checked so only when it reads the
-// probes that way; the largest it takes is found by asking it, as it answers only yes or no.
+// digits (leading zeros allowed), up to the largest that the kind declares.
 std::string largest_number(const cmdline::ValueKind& kind) {
-  const bool reads_numbers = takes(kind, "0") && takes(kind, "+007") && !takes(kind, "") &&
-                             !takes(kind, "+") && !takes(kind, "x") && !takes(kind, "1x") &&
-                             !takes(kind, "-0");
-  if (!reads_numbers) {
-    return {};
-  }
-  std::uint64_t low = 0;  // taken
-  std::uint64_t high = std::numeric_limits<std::uint64_t>::max();
-  if (takes(kind, std::to_string(high))) {
-    return std::to_string(high);
-  }
-  while (high - low > 1) {  // low is taken, high is not
-    const std::uint64_t middle = low + (high - low) / 2;
-    (takes(kind, std::to_string(middle)) ? low : high) = middle;
-  }
-  return std::to_string(low);
+  return kind.largest ? std::to_string(*kind.largest) : std::string();
 }
 
 std::vector<Node> completion_tree(const CommandSpec& root, const WordSyntax& syntax) {
