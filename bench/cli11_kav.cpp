@@ -11,9 +11,9 @@
 namespace kav::bench {
 namespace {
 
-template <class T, class... Alternatives>
-consteval std::size_t index_in(std::type_identity<std::variant<Alternatives...>> /*enumeration*/) {
-  constexpr std::array matches{std::is_same_v<T, Alternatives>...};
+template <class T, class... Variants>
+consteval std::size_t index_in(std::type_identity<std::variant<Variants...>> /*enumeration*/) {
+  constexpr std::array matches{std::is_same_v<T, Variants>...};
   return static_cast<std::size_t>(std::ranges::find(matches, true) - matches.begin());
 }
 
@@ -28,9 +28,9 @@ void reset_at(Slots& slots, std::size_t index) {
 }
 
 template <class Enumeration, class Slots, std::size_t... I>
-Enumeration alternative_at(const Slots& slots,
-                           std::size_t index,
-                           std::index_sequence<I...> /*indices*/) {
+Enumeration variant_at(const Slots& slots,
+                       std::size_t index,
+                       std::index_sequence<I...> /*indices*/) {
   std::optional<Enumeration> chosen;
   ((I == index ? (chosen.emplace(std::in_place_index<I>, std::get<I>(slots)), true) : false) ||
    ...);
@@ -38,8 +38,8 @@ Enumeration alternative_at(const Slots& slots,
 }
 
 template <class Enumeration, class Slots>
-Enumeration alternative_at(const Slots& slots, std::size_t index) {
-  return alternative_at<Enumeration>(
+Enumeration variant_at(const Slots& slots, std::size_t index) {
+  return variant_at<Enumeration>(
       slots, index, std::make_index_sequence<std::tuple_size_v<Slots>>{});
 }
 
@@ -391,9 +391,9 @@ cli::Cli to_cli(const Cli11Values& values) {
   if (!values.command) {
     return {};
   }
-  auto command = alternative_at<cli::Commands>(values.commands, *values.command);
+  auto command = variant_at<cli::Commands>(values.commands, *values.command);
   if (auto* live = std::get_if<cli::Live>(&command)) {
-    live->command = alternative_at<cli::LiveCommands>(values.live, values.live_command.value());
+    live->command = variant_at<cli::LiveCommands>(values.live, values.live_command.value());
   }
   return {std::move(command)};
 }

@@ -20,9 +20,9 @@ namespace kav::bench {
 
 template <class Enumeration>
 struct slots_of;
-template <class... Alternatives>
-struct slots_of<std::variant<Alternatives...>> {
-  using type = std::tuple<Alternatives...>;
+template <class... Variants>
+struct slots_of<std::variant<Variants...>> {
+  using type = std::tuple<Variants...>;
 };
 
 // One value of every command, in the order of its enumeration.

@@ -57,11 +57,11 @@ const T* find_in_fields(const Command& command) noexcept {
 template <class T, cli::CommandGroupType Group>
 const T* find_command(const Group& group) noexcept {
   return std::visit(
-      [](const auto& alternative) -> const T* {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(alternative)>, T>) {
-          return &alternative;
+      [](const auto& variant) -> const T* {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(variant)>, T>) {
+          return &variant;
         } else {
-          return find_in_fields<T>(alternative);
+          return find_in_fields<T>(variant);
         }
       },
       group);
@@ -171,9 +171,9 @@ struct ListEquals {
 
 // Truth: names the field and the truth value it was expected to have; renders nothing.
 template <auto Member>
-struct Flag {
+struct SwitchIs {
   using Field = FieldOf<Member>;
-  static_assert(std::is_same_v<typename Field::type, bool>, "a flag check is for a bool field");
+  static_assert(std::is_same_v<typename Field::type, bool>, "a switch check is for a bool field");
   bool expected;
 
   Failure operator()(const typename Field::owner& command) const {
@@ -201,11 +201,11 @@ consteval ListEquals<Member, sizeof...(Texts)> list(Texts... expected) {
   return {{std::string_view(expected)...}};
 }
 template <auto Member>
-consteval Flag<Member> flag_set() {
+consteval SwitchIs<Member> switch_on() {
   return {true};
 }
 template <auto Member>
-consteval Flag<Member> flag_clear() {
+consteval SwitchIs<Member> switch_off() {
   return {false};
 }
 

@@ -45,18 +45,18 @@ KAV_CASE(parse_poll_minimal)(line("kav", "poll", "myid"),
                              expect<Poll>("expected Poll, got "),
                              equals<&Poll::id>("myid"),
                              equals<&Poll::mode>("listen"),
-                             flag_clear<&Poll::setup>(),
-                             flag_clear<&Poll::live>(),
-                             flag_clear<&Poll::psyche>(),
+                             switch_off<&Poll::setup>(),
+                             switch_off<&Poll::live>(),
+                             switch_off<&Poll::psyche>(),
                              equals<&Poll::timeout>(500));
 
 KAV_CASE(parse_poll_all_flags)(line("kav", "poll", "myid", "listen", "--setup", "--live", "--psyche"),
                                expect<Poll>("expected Poll, got "),
                                equals<&Poll::id>("myid"),
                                equals<&Poll::mode>("listen"),
-                               flag_set<&Poll::setup>(),
-                               flag_set<&Poll::live>(),
-                               flag_set<&Poll::psyche>(),
+                               switch_on<&Poll::setup>(),
+                               switch_on<&Poll::live>(),
+                               switch_on<&Poll::psyche>(),
                                equals<&Poll::timeout>(500));
 
 KAV_CASE(parse_poll_session_id)(line("kav", "poll", "myid", "--session-id", "abc-123-uuid"),
@@ -64,44 +64,44 @@ KAV_CASE(parse_poll_session_id)(line("kav", "poll", "myid", "--session-id", "abc
                                 equals<&Poll::id>("myid"),
                                 present<&Poll::session_id>("abc-123-uuid"));
 
-KAV_CASE(parse_doctor)(line("kav", "doctor"), expect<Doctor>("expected Doctor, got "), flag_clear<&Doctor::fix>());
+KAV_CASE(parse_doctor)(line("kav", "doctor"), expect<Doctor>("expected Doctor, got "), switch_off<&Doctor::fix>());
 
-KAV_CASE(parse_doctor_fix)(line("kav", "doctor", "--fix"), expect<Doctor>("expected Doctor, got "), flag_set<&Doctor::fix>());
+KAV_CASE(parse_doctor_fix)(line("kav", "doctor", "--fix"), expect<Doctor>("expected Doctor, got "), switch_on<&Doctor::fix>());
 
 KAV_CASE(parse_send)(line("kav", "send", "target", "from"),
                      expect<Send>("expected Send, got "),
                      equals<&Send::target>("target"),
                      present<&Send::from>("from"),
                      absent<&Send::reply_to>(),
-                     flag_clear<&Send::deferred>());
+                     switch_off<&Send::deferred>());
 
 KAV_CASE(parse_send_without_from)(line("kav", "send", "target"),
                                   expect<Send>("expected Send, got "),
                                   equals<&Send::target>("target"),
                                   absent<&Send::from>(),
                                   absent<&Send::reply_to>(),
-                                  flag_clear<&Send::deferred>());
+                                  switch_off<&Send::deferred>());
 
 KAV_CASE(parse_send_with_reply_to)(line("kav", "send", "target", "--reply-to", "myid"),
                                    expect<Send>("expected Send with --reply-to, got "),
                                    equals<&Send::target>("target"),
                                    absent<&Send::from>(),
                                    present<&Send::reply_to>("myid"),
-                                   flag_clear<&Send::deferred>());
+                                   switch_off<&Send::deferred>());
 
 KAV_CASE(parse_send_deferred)(line("kav", "send", "target", "from", "--deferred"),
                               expect<Send>("expected Send with --deferred, got "),
                               equals<&Send::target>("target"),
                               present<&Send::from>("from"),
                               absent<&Send::reply_to>(),
-                              flag_set<&Send::deferred>());
+                              switch_on<&Send::deferred>());
 
 KAV_CASE(parse_deliver_alias)(line("kav", "deliver", "target", "from"),
                               expect<Send>("expected Send (via deliver alias), got "),
                               equals<&Send::target>("target"),
                               present<&Send::from>("from"),
                               absent<&Send::reply_to>(),
-                              flag_clear<&Send::deferred>());
+                              switch_off<&Send::deferred>());
 
 KAV_CASE(parse_ring)(line("kav", "ring", "target", "from"),
                      expect<Ring>("expected Ring, got "),
@@ -128,12 +128,12 @@ KAV_CASE(parse_list)(line("kav", "list"), holds(List{.online = false}));
 KAV_CASE(parse_stop_id)(line("kav", "stop", "myid"),
                         expect<Stop>("expected Stop, got "),
                         present<&Stop::id>("myid"),
-                        flag_clear<&Stop::all>());
+                        switch_off<&Stop::all>());
 
 KAV_CASE(parse_stop_all)(line("kav", "stop", "--all"),
                          expect<Stop>("expected Stop, got "),
                          absent<&Stop::id>(),
-                         flag_set<&Stop::all>());
+                         switch_on<&Stop::all>());
 
 // --- Session and maintenance commands
 
@@ -180,12 +180,12 @@ KAV_CASE(parse_live_start_period)(line("kav", "live", "start", "waffle", "--peri
 KAV_CASE(parse_live_stop)(line("kav", "live", "stop", "myid"),
                           expect<live::Stop>("expected Live Stop, got "),
                           present<&live::Stop::id>("myid"),
-                          flag_clear<&live::Stop::all>());
+                          switch_off<&live::Stop::all>());
 
 KAV_CASE(parse_live_stop_all)(line("kav", "live", "stop", "--all"),
                               expect<live::Stop>("expected Live Stop, got "),
                               absent<&live::Stop::id>(),
-                              flag_set<&live::Stop::all>());
+                              switch_on<&live::Stop::all>());
 
 KAV_CASE(parse_live_list)(line("kav", "live", "list"), expect<live::List>("expected Live List, got "));
 

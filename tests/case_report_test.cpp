@@ -79,7 +79,7 @@ TEST(CaseReport, EqualityShowsObtainedThenExpected) {
 TEST(CaseReport, TruthChecksNameTheFieldAndTheExpectedValue) {
   constexpr auto flag = here(line("kav", "poll", "myid", "--live"),
                              expect<Poll>("expected Poll, got "),
-                             flag_set<&Poll::setup>());
+                             switch_on<&Poll::setup>());
   EXPECT_EQ(report(flag), "expected `setup` to be true");
   constexpr auto whole = here(line("kav", "list", "--online"), holds(List{.online = false}));
   EXPECT_EQ(report(whole), "expected the command to be List { online: false }");
@@ -91,7 +91,7 @@ TEST(CaseReport, TheFirstFailedCheckEndsTheCase) {
   constexpr auto kase = here(line("kav", "send", "other", "--deferred"),
                              expect<Send>("expected Send, got "),
                              equals<&Send::target>("target"),
-                             flag_clear<&Send::deferred>());
+                             switch_off<&Send::deferred>());
   EXPECT_EQ(report(kase), "field `target` differs\n  obtained: \"other\"\n  expected: \"target\"");
 }
 

@@ -78,10 +78,10 @@ class RandomValues {
 
  private:
   template <CommandGroupType Group, std::size_t... Index>
-  Group pick_alternative(std::index_sequence<Index...> /*alternatives*/) {
+  Group pick_variant(std::index_sequence<Index...> /*variants*/) {
     using Make = Group (*)(RandomValues&);
     constexpr std::array<Make, sizeof...(Index)> makers{+[](RandomValues& random) {
-      return Group(random.fields<std::variant_alternative_t<Index, typename Group::Variant>>());
+      return Group(random.fields<std::variant_alternative_t<Index, typename Group::Base>>());
     }...};
     return makers[below(makers.size())](*this);
   }
@@ -103,8 +103,8 @@ class RandomValues {
 
   template <CommandGroupType Group>
   Group value(std::type_identity<Group> /*type*/) {
-    return pick_alternative<Group>(
-        std::make_index_sequence<std::variant_size_v<typename Group::Variant>>{});
+    return pick_variant<Group>(
+        std::make_index_sequence<std::variant_size_v<typename Group::Base>>{});
   }
   template <cmdline::ValueType T>
   T value(std::type_identity<T> /*type*/) {

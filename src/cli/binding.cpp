@@ -6,13 +6,13 @@ namespace kav::cli {
 // has_name does for its name, without comparing names.
 std::optional<BindingFailure> bind_cli(Cli& target, ParseMatches& matches) {
   const auto chosen = matches.chosen();
-  const std::size_t alternative = chosen.size() < 2 ? std::variant_size_v<Commands::Variant>
-                                                    : Commands::alternative_for(*chosen[1]);
-  if (alternative == std::variant_size_v<Commands::Variant>) {
+  const std::size_t variant =
+      chosen.size() < 2 ? std::variant_size_v<Commands::Base> : Commands::variant_for(*chosen[1]);
+  if (variant == std::variant_size_v<Commands::Base>) {
     target.command.reset();
     return std::nullopt;
   }
-  return Commands::bind_alternative(target.command, matches, alternative);
+  return Commands::bind_variant(target.command, matches, variant);
 }
 
 Result<Cli> Cli::from_matches(ParseMatches& matches) {

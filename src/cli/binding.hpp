@@ -63,7 +63,7 @@ bool bind_from_slot(typename F::owner& model,
                     std::optional<BindingFailure>& error) {
   auto& target = model.*F::member;
   constexpr decl::Shape shape = decl::shape_v<F>;
-  if constexpr (shape == decl::Shape::flag) {
+  if constexpr (shape == decl::Shape::switch_) {
     const std::optional<bool> flag = take_held<bool>(slot);
     if (!flag) {
       error = missing_value(F::id);
@@ -161,29 +161,29 @@ std::optional<BindingFailure> bind_command(T& model, ParseMatches& matches) {
       model, matches, std::make_index_sequence<std::tuple_size_v<DeclaredArgs<T>>>{});
 }
 
-// A group's alternative made in place, where the group is or is to be.
-template <class Alternative, CommandGroupType Group>
-Alternative& make(Group& group) {
-  return group.template emplace<Alternative>();
+// A group's variant made in place, where the group is or is to be.
+template <class Variant, CommandGroupType Group>
+Variant& make(Group& group) {
+  return group.template emplace<Variant>();
 }
-template <class Alternative, CommandGroupType Group>
-Alternative& make(std::optional<Group>& group) {
-  return *std::get_if<Alternative>(&group.emplace(std::in_place_type<Alternative>));
+template <class Variant, CommandGroupType Group>
+Variant& make(std::optional<Group>& group) {
+  return *std::get_if<Variant>(&group.emplace(std::in_place_type<Variant>));
 }
 
 }  // namespace binding_detail
 
-template <class Self, class... Alternatives>
-bool CommandGroup<Self, Alternatives...>::has_name(std::string_view name) noexcept {
-  return (cmdline::same_word(declaration<Alternatives>.info.name, name) || ...);
+template <class Self, class... Variants>
+bool CommandGroup<Self, Variants...>::has_name(std::string_view name) noexcept {
+  return (cmdline::same_word(declaration<Variants>.info.name, name) || ...);
 }
 
-template <class Self, class... Alternatives>
-std::size_t CommandGroup<Self, Alternatives...>::alternative_for(
+template <class Self, class... Variants>
+std::size_t CommandGroup<Self, Variants...>::variant_for(
     const cmdline::CommandSpec& chosen) noexcept {
-  static constexpr std::array<const cmdline::CommandSpec*, sizeof...(Alternatives)> declared{
-      &command_spec<Alternatives>...};
-  // Matches from this grammar name one of the alternatives' own declarations, which the parent's
+  static constexpr std::array<const cmdline::CommandSpec*, sizeof...(Variants)> declared{
+      &command_spec<Variants>...};
+  // Matches from this grammar name one of the variants' own declarations, which the parent's
   // child index finds at once; a command of another grammar is known by its name.
   static constexpr const cmdline::ChildIndex& index = declared_index<Self>;
   if (!index.positions.empty()) {
@@ -192,40 +192,41 @@ std::size_t CommandGroup<Self, Alternatives...>::alternative_for(
       return position;
     }
   }
-  static constexpr std::array<std::string_view, sizeof...(Alternatives)> names{
-      declaration<Alternatives>.info.name...};
+  static constexpr std::array<std::string_view, sizeof...(Variants)> names{
+      declaration<Variants>.info.name...};
   return static_cast<std::size_t>(std::ranges::find(names, chosen.name) - names.begin());
 }
 
-template <class Self, class... Alternatives>
-std::optional<BindingFailure> CommandGroup<Self, Alternatives...>::bind(Self& target,
-                                                                        ParseMatches& matches) {
+template <class Self, class... Variants>
+std::optional<BindingFailure> CommandGroup<Self, Variants...>::bind(Self& target,
+                                                                    ParseMatches& matches) {
   const auto chosen = matches.chosen();
-  return bind_alternative(
-      target, matches, chosen.size() < 2 ? sizeof...(Alternatives) : alternative_for(*chosen[1]));
+  return bind_variant(
+      target, matches, chosen.size() < 2 ? sizeof...(Variants) : variant_for(*chosen[1]));
 }
 
-template <class Self, class... Alternatives>
+template <class Self, class... Variants>
 template <class Target>
-std::optional<BindingFailure> CommandGroup<Self, Alternatives...>::bind_alternative(
-    Target& target, ParseMatches& matches, std::size_t alternative) {
+std::optional<BindingFailure> CommandGroup<Self, Variants...>::bind_variant(Target& target,
+                                                                            ParseMatches& matches,
+                                                                            std::size_t variant) {
   std::optional<ParseMatches::Subcommand> chosen = matches.take_subcommand();
   if (!chosen) {
     return BindingFailure{cmdline::ErrorKind::missing_subcommand};
   }
-  if (alternative >= sizeof...(Alternatives)) {
+  if (variant >= sizeof...(Variants)) {
     return BindingFailure{cmdline::ErrorKind::unrecognized_subcommand, {chosen->name}};
   }
   using Bind = std::optional<BindingFailure> (*)(Target&, ParseMatches&);
-  static constexpr std::array<Bind, sizeof...(Alternatives)> bind_command{
+  static constexpr std::array<Bind, sizeof...(Variants)> bind_command{
       +[](Target& group, ParseMatches& command) {
-        return binding_detail::bind_command(binding_detail::make<Alternatives>(group), command);
+        return binding_detail::bind_command(binding_detail::make<Variants>(group), command);
       }...};
-  return bind_command[alternative](target, chosen->matches);
+  return bind_command[variant](target, chosen->matches);
 }
 
-template <class Self, class... Alternatives>
-Result<Self> CommandGroup<Self, Alternatives...>::from_matches(ParseMatches& matches) {
+template <class Self, class... Variants>
+Result<Self> CommandGroup<Self, Variants...>::from_matches(ParseMatches& matches) {
   Result<Self> result(std::in_place);
   if (std::optional<BindingFailure> failure = bind(*result, matches)) {
     result = cmdline::to_parse_error(*failure);

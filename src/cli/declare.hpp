@@ -85,7 +85,7 @@ struct Field {
 
 // --- How a field's C++ type shapes its argument
 
-enum class Shape : std::uint8_t { one, optional, list, flag, commands };
+enum class Shape : std::uint8_t { one, optional, list, switch_, commands };
 
 template <class T>
 concept Scalar = cmdline::ValueType<T>;
@@ -109,7 +109,7 @@ struct shape_of<std::vector<T>> {
 };
 template <>
 struct shape_of<bool> {
-  static constexpr Shape shape = Shape::flag;
+  static constexpr Shape shape = Shape::switch_;
   static constexpr const cmdline::ValueKind* kind = nullptr;  // a switch takes no value
 };
 template <CommandGroupType T>
@@ -128,7 +128,7 @@ inline constexpr Shape shape_v = shape_of<typename F::type>::shape;
 
 // --- Arguments
 
-enum class Form : std::uint8_t { positional, option, flag, subcommands };
+enum class Form : std::uint8_t { positional, option, switch_, subcommands };
 
 template <class F>
 struct Arg {
@@ -204,9 +204,9 @@ consteval Arg<F> option(F /*field*/, Modifiers... modifiers) {
 }
 
 template <class F, class... Modifiers>
-consteval Arg<F> flag(F /*field*/, Modifiers... modifiers) {
-  static_assert(shape_v<F> == Shape::flag, "a flag fills a bool");
-  return make_arg<F>(Form::flag, modifiers...);
+consteval Arg<F> switch_(F /*field*/, Modifiers... modifiers) {
+  static_assert(shape_v<F> == Shape::switch_, "a switch fills a bool");
+  return make_arg<F>(Form::switch_, modifiers...);
 }
 
 template <class F>
@@ -272,7 +272,7 @@ constexpr void for_each_arg(const Declaration& declaration, Visit&& visit) {
 }  // namespace kav::cli::decl
 
 // A command's declaration; found by argument-dependent lookup in the namespace of its model.
-// Within it the words of this file (positional, option, flag, help, ...) need no qualification.
+// Within it the words of this file (positional, option, switch_, help, ...) need no qualification.
 // Macros because only the preprocessor can turn a name into its text.
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
 #define KAV_COMMAND(Variant, ...)                                  \

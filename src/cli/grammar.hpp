@@ -1,5 +1,5 @@
 // The kav command tree, derived from the command declarations: one CommandSpec per model struct,
-// the children of a command being the alternatives of its enumeration, in their order. All of it
+// the children of a command being the variants of its enumeration, in their order. All of it
 // is constant data, checked at compile time.
 #pragma once
 
@@ -62,9 +62,9 @@ constexpr cmdline::ArgSpec arg_spec(const decl::Arg<F>& arg) {
       .help = arg.help,
       .default_value = arg.default_value,
       .kind = decl::shape_of<typename F::type>::kind,
-      .action = shape == Shape::list   ? cmdline::Action::append
-                : shape == Shape::flag ? cmdline::Action::set_true
-                                       : cmdline::Action::set,
+      .action = shape == Shape::list      ? cmdline::Action::append
+                : shape == Shape::switch_ ? cmdline::Action::set_true
+                                          : cmdline::Action::set,
       .positional = positional,
       .required = shape == Shape::one && !arg.default_value,
       .trailing = arg.trailing,
@@ -148,10 +148,9 @@ inline constexpr cmdline::CommandSpec command_spec = grammar_detail::make_comman
 
 namespace grammar_detail {
 
-template <class... Alternatives>
-consteval auto command_specs_of(const std::variant<Alternatives...>* /*group*/) {
-  return std::array<const cmdline::CommandSpec*, sizeof...(Alternatives)>{
-      &command_spec<Alternatives>...};
+template <class... Variants>
+consteval auto command_specs_of(const std::variant<Variants...>* /*group*/) {
+  return std::array<const cmdline::CommandSpec*, sizeof...(Variants)>{&command_spec<Variants>...};
 }
 
 // Room for a perfect hash of every name and alias is soon found in four times as many slots.
@@ -174,7 +173,7 @@ struct ChildrenOf {
 
 }  // namespace grammar_detail
 
-// The child index of the command whose children are the alternatives of `Group`.
+// The child index of the command whose children are the variants of `Group`.
 template <class Group>
 inline constexpr cmdline::ChildIndex declared_index =
     grammar_detail::ChildrenOf<Group>::table.index();

@@ -1,5 +1,5 @@
 // The typed value that an accepted kav command line becomes: a Cli holding one of the 28
-// top-level commands, and for `live` one of its 15 subcommands. The order of the alternatives is
+// top-level commands, and for `live` one of its 15 subcommands. The order of the variants is
 // the order of the grammar and of help listings, which are derived from it.
 #pragma once
 
@@ -25,34 +25,34 @@ using cmdline::ParseMatches;
 using cmdline::Result;
 
 // One command chosen among several, such as the commands of kav or those under `live`. Recognising
-// a command's name and binding the chosen one follow from the declarations of the alternatives
-// (cli/binding.hpp), so a group is its alternatives, in the order of the grammar and of help.
-template <class Self, class... Alternatives>
-struct CommandGroup : std::variant<Alternatives...> {
-  using Variant = std::variant<Alternatives...>;
-  using Variant::Variant;
+// a command's name and binding the chosen one follow from the declarations of the variants
+// (cli/binding.hpp), so a group is its variants, in the order of the grammar and of help.
+template <class Self, class... Variants>
+struct CommandGroup : std::variant<Variants...> {
+  using Base = std::variant<Variants...>;
+  using Base::Base;
 
-  // True exactly for the command names of the alternatives (not their aliases).
+  // True exactly for the command names of the variants (not their aliases).
   [[nodiscard]] static bool has_name(std::string_view name) noexcept;
   [[nodiscard]] static Result<Self> from_matches(ParseMatches& matches);
   // As from_matches, but building the chosen command in `target`; on an error `target` holds a
   // partly bound command, which the caller discards.
   [[nodiscard]] static std::optional<BindingFailure> bind(Self& target, ParseMatches& matches);
-  // The position of the alternative that `chosen` declares (or, for a command of another grammar,
-  // that has its name); the number of alternatives when there is none.
-  [[nodiscard]] static std::size_t alternative_for(const cmdline::CommandSpec& chosen) noexcept;
-  // bind, for a chosen subcommand already known to be alternative number `alternative`; `target`
+  // The position of the variant that `chosen` declares (or, for a command of another grammar,
+  // that has its name); the number of variants when there is none.
+  [[nodiscard]] static std::size_t variant_for(const cmdline::CommandSpec& chosen) noexcept;
+  // bind, for a chosen subcommand already known to be variant number `variant`; `target`
   // is a Self or a std::optional<Self>, in which the command is then made.
   template <class Target>
-  [[nodiscard]] static std::optional<BindingFailure> bind_alternative(Target& target,
-                                                                      ParseMatches& matches,
-                                                                      std::size_t alternative);
+  [[nodiscard]] static std::optional<BindingFailure> bind_variant(Target& target,
+                                                                  ParseMatches& matches,
+                                                                  std::size_t variant);
 };
 
 template <class T>
 concept CommandGroupType = requires {
-  typename T::Variant;
-  requires std::derived_from<T, typename T::Variant>;
+  typename T::Base;
+  requires std::derived_from<T, typename T::Base>;
   { T::has_name(std::string_view{}) } -> std::same_as<bool>;
 };
 

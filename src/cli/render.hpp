@@ -88,7 +88,7 @@ void render_fields(TextSink sink, const T& command) {
 
 template <CommandGroupType Group>
 void render(TextSink sink, const Group& command) {
-  std::visit([sink](const auto& alternative) { render_fields(sink, alternative); }, command);
+  std::visit([sink](const auto& variant) { render_fields(sink, variant); }, command);
 }
 
 template <CommandGroupType Group>

@@ -60,7 +60,7 @@ void append_command_words(Words& words, const T& command) {
     const auto& field = command.*F::member;
     if constexpr (shape == decl::Shape::list) {
       append_values(positionals, field);
-    } else if constexpr (shape == decl::Shape::flag) {
+    } else if constexpr (shape == decl::Shape::switch_) {
       append_option<F>(words, field);
     } else if constexpr (shape != decl::Shape::commands) {
       if (arg.form == decl::Form::positional) {
@@ -84,8 +84,7 @@ void append_command_words(Words& words, const T& command) {
 
 template <CommandGroupType Group>
 void append_command(Words& words, const Group& command) {
-  std::visit([&words](const auto& alternative) { append_command_words(words, alternative); },
-             command);
+  std::visit([&words](const auto& variant) { append_command_words(words, variant); }, command);
 }
 
 }  // namespace

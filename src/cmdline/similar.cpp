@@ -9,10 +9,6 @@ constexpr char same_char(char c) noexcept {
   return c;
 }
 
-constexpr char ascii_lower(char c) noexcept {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Levenshtein distance, the characters of `b` compared after `fold` (those of `a` are taken as
 // they are). Only the cells within `limit` of the diagonal can lead to a distance within the
 // limit, so only that band of each row is computed; cells outside it count as too far.
@@ -77,7 +73,7 @@ Suggestions::Suggestions(std::string_view typed) noexcept {
   }
   std::uint64_t letters = 0;
   for (std::size_t at = 0; at < typed.size(); ++at) {
-    const char c = folded(typed[at]);
+    const char c = ascii_lower(typed[at]);
     folded_[at] = c;
     letters |= letter_bit(c);
   }
@@ -105,7 +101,7 @@ bool Suggestions::too_far_apart(std::string_view name, std::size_t limit) const 
   }
   std::size_t misplaced = 0;
   for (std::size_t at = 0; at < name.size(); ++at) {
-    const char c = folded(name[at]);
+    const char c = ascii_lower(name[at]);
     const std::size_t to = std::min(at + limit + 1, size);
     bool near = false;
     for (std::size_t place = at > limit ? at - limit : 0; place < to && !near; ++place) {
@@ -123,7 +119,7 @@ void Suggestions::weigh(std::string_view name) {
     return;
   }
   const std::string_view typed = this->typed();
-  if (folded(name.front()) == typed.front()) {
+  if (ascii_lower(name.front()) == typed.front()) {
     if (name.size() == typed.size() && equal_folded(name, typed)) {
       same_ = name;
       return;

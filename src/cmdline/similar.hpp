@@ -13,6 +13,11 @@
 
 namespace kav::cmdline {
 
+// A letter of ASCII in lower case; any other byte as it is. Names are compared so, ignoring case.
+[[nodiscard]] constexpr char ascii_lower(char c) noexcept {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Words longer than a name can plausibly be are not compared at all, so that the cost stays
 // bounded whatever the input holds.
 inline constexpr std::size_t longest_compared = 64;
@@ -49,10 +54,6 @@ class Suggestions {
  private:
   static constexpr std::size_t farthest = 2;
 
-  [[nodiscard]] static constexpr char folded(char c) noexcept {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-
   // Most names are told apart without a call: a name much shorter than the word is neither it
   // nor near it, one much longer can only begin with it, and one with more letters that the word
   // lacks than a suggestion may differ in is not near it either, since each such letter needs an
@@ -61,7 +62,7 @@ class Suggestions {
     if (name.size() < shortest_) {
       return false;
     }
-    if (folded(name.front()) == folded_[0]) {
+    if (ascii_lower(name.front()) == folded_[0]) {
       return true;
     }
     if (name.size() > longest_near_) {
@@ -83,7 +84,7 @@ class Suggestions {
     if (name.size() < shortest_) {
       return false;
     }
-    if (folded(name.front()) == folded_[0]) {
+    if (ascii_lower(name.front()) == folded_[0]) {
       return true;
     }
     return name.size() <= longest_near_ &&

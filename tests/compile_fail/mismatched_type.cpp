@@ -5,7 +5,7 @@ namespace sample {
 struct Thing {
   std::string loud;
 };
-KAV_COMMAND(Thing, {.name = "thing"}, flag(KAV_FIELD(loud)))
+KAV_COMMAND(Thing, {.name = "thing"}, switch_(KAV_FIELD(loud)))
 }  // namespace sample
 
 static_assert(kav::cli::command_spec<sample::Thing>.args.size() == 1);

@@ -14,7 +14,7 @@ KAV_COMMAND(Start,
 KAV_COMMAND(Stop,
             {.name = "stop", .about = "Stop a live agent or all live agents"},
             positional(KAV_FIELD(id)),
-            flag(KAV_FIELD(all)))
+            switch_(KAV_FIELD(all)))
 
 KAV_COMMAND(List, {.name = "list", .about = "List live agents"})
 

@@ -24,9 +24,9 @@ KAV_COMMAND(
     {.name = "poll", .about = "Poll for incoming messages"},
     positional(KAV_FIELD(id)),
     positional(KAV_FIELD(mode), default_value("listen")),
-    flag(KAV_FIELD(setup)),
-    flag(KAV_FIELD(live)),
-    flag(KAV_FIELD(psyche)),
+    switch_(KAV_FIELD(setup)),
+    switch_(KAV_FIELD(live)),
+    switch_(KAV_FIELD(psyche)),
     option(KAV_FIELD(timeout),
            default_value("500"),
            help("TCP accept timeout in milliseconds (default: 500)")),
@@ -44,8 +44,8 @@ KAV_COMMAND(
     positional(KAV_FIELD(target)),
     positional(KAV_FIELD(from)),
     option(KAV_FIELD(reply_to), help("Reply to a sender (formerly standalone reply command)")),
-    flag(KAV_FIELD(deferred),
-         help("Deferred delivery: spool only, no TCP wake. Hooks deliver on natural cadence")))
+    switch_(KAV_FIELD(deferred),
+            help("Deferred delivery: spool only, no TCP wake. Hooks deliver on natural cadence")))
 
 KAV_COMMAND(Ring,
             {.name = "ring",
@@ -56,7 +56,7 @@ KAV_COMMAND(Ring,
 
 KAV_COMMAND(List,
             {.name = "list", .about = "List active perches"},
-            flag(KAV_FIELD(online), help("Show only online perches")))
+            switch_(KAV_FIELD(online), help("Show only online perches")))
 
 KAV_COMMAND(Whoami,
             {.name = "whoami", .about = "Identify which active perch belongs to this session"})
@@ -64,7 +64,7 @@ KAV_COMMAND(Whoami,
 KAV_COMMAND(Stop,
             {.name = "stop", .about = "Stop a perch or all perches"},
             positional(KAV_FIELD(id)),
-            flag(KAV_FIELD(all)))
+            switch_(KAV_FIELD(all)))
 
 KAV_COMMAND(CleanupSession,
             {.name = "cleanup-session", .about = "Clean up a session"},

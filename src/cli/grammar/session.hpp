@@ -83,7 +83,8 @@ KAV_COMMAND(HookPrompt,
 
 KAV_COMMAND(Doctor,
             {.name = "doctor", .about = "Run diagnostic checks on kav/qel health"},
-            flag(KAV_FIELD(fix), help("Auto-fix issues (clean stale perches, registry entries)")))
+            switch_(KAV_FIELD(fix),
+                    help("Auto-fix issues (clean stale perches, registry entries)")))
 
 KAV_COMMAND(EchoCommune,
             {.name = "_echo-commune",
