@@ -21,6 +21,7 @@
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
 #include "cmdline/message.hpp"
+#include "front_end.hpp"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::optional<std::size_t> positive_number(std::string_view text) {
 }
 
 std::size_t width_for(int stream) {
-  if (const auto columns = environment("COLUMNS")) {
+  if (const auto columns = environment(kav::front_end::columns_variable)) {
     if (const auto width = positive_number(*columns)) {
       return *width;
     }
@@ -64,13 +65,14 @@ std::size_t width_for(int stream) {
 }
 
 bool styled_for(int stream) {
-  if (set_non_empty("NO_COLOR")) {
+  if (set_non_empty(kav::front_end::no_color_variable)) {
     return false;
   }
-  if (set_non_empty("CLICOLOR_FORCE")) {
+  if (set_non_empty(kav::front_end::force_color_variable)) {
     return true;
   }
-  return isatty(stream) != 0 && environment("TERM") != "dumb";
+  return isatty(stream) != 0 &&
+         environment(kav::front_end::terminal_variable) != kav::front_end::plain_terminal;
 }
 
 TextLayout layout_for(int stream) {
@@ -93,13 +95,13 @@ int main(int argc, char** argv) {
   // Each outcome is one line or text, written in one piece, laid out for the stream it goes to.
   std::string text;
   std::ostream* out = &std::cout;
-  int status = 0;
+  int status = kav::front_end::accepted_status;
   if (!parsed) {
     const kav::cmdline::Rejection& rejection = parsed.error();
     const bool asked = goes_to_standard_output(rejection.kind);
     text = kav::cmdline::message(rejection, layout_for(asked ? STDOUT_FILENO : STDERR_FILENO));
     out = asked ? &std::cout : &std::cerr;
-    status = asked ? 0 : 2;
+    status = asked ? kav::front_end::accepted_status : kav::front_end::rejected_status;
   } else if (parsed->command) {
     text = kav::cli::to_string(*parsed->command);
   } else {

@@ -13,6 +13,7 @@
 #include "cmdline/help.hpp"
 #include "cmdline/layout.hpp"
 #include "cmdline/syntax.hpp"
+#include "front_end.hpp"
 #include "generate/completion_tree.hpp"
 #include "generate/roff.hpp"
 #include "generate/shell_text.hpp"
@@ -24,10 +25,6 @@ using cmdline::ArgSpec;
 using cmdline::CommandSpec;
 
 // What the front end's exit statuses mean.
-constexpr std::string_view accepted_status =
-    "The line was accepted, or help or the version was asked for.";
-constexpr std::string_view rejected_status =
-    "The line was rejected, or it named no command and help was shown instead.";
 
 // `.kO NAME VALUE` writes an option and its value name as one word where the line has room for
 // both, and else breaks the line between them, never inside a name. Only groff knows the line's
@@ -249,8 +246,11 @@ class PageWriter {
 
   void exit_statuses() {
     section("EXIT STATUS");
-    entry({.name = word(bold("0")), .value = {}}, {roff_escaped(accepted_status)});
-    entry({.name = word(bold("2")), .value = {}}, {roff_escaped(rejected_status)});
+    entry({.name = word(bold(std::to_string(front_end::accepted_status))), .value = {}},
+          {roff_escaped("The line was accepted, or help or the version was asked for.")});
+    entry({.name = word(bold(std::to_string(front_end::rejected_status))), .value = {}},
+          {roff_escaped(
+              "The line was rejected, or it named no command and help was shown instead.")});
   }
 
   [[nodiscard]] std::string finish() && {
@@ -441,20 +441,20 @@ void front_end_environment(PageWriter& page) {
     return Shown{.name = word(bold(name)), .value = {}};
   };
   page.section("ENVIRONMENT");
-  page.entry(variable("COLUMNS"),
+  page.entry(variable(front_end::columns_variable),
              {"The width that help and errors are laid out for, in columns, when it is a positive "
               "number. Otherwise they are as wide as the terminal they go to, or " +
               std::to_string(cmdline::TextLayout{}.width) + " columns wide when they go to none."});
-  page.entry(variable("NO_COLOR"),
+  page.entry(variable(front_end::no_color_variable),
              {"When it is set and not empty, help and errors are not styled, not even on a "
               "terminal."});
-  page.entry(variable("CLICOLOR_FORCE"),
+  page.entry(variable(front_end::force_color_variable),
              {"When it is set and not empty, help and errors are styled even where they do not go "
               "to a terminal, unless " +
-              word(bold("NO_COLOR")) + " is set and not empty."});
-  page.entry(
-      variable("TERM"),
-      {"When it is " + word(bold("dumb")) + ", help and errors are not styled on the terminal."});
+              word(bold(front_end::no_color_variable)) + " is set and not empty."});
+  page.entry(variable(front_end::terminal_variable),
+             {"When it is " + word(bold(front_end::plain_terminal)) +
+              ", help and errors are not styled on the terminal."});
 }
 
 }  // namespace
