@@ -29,12 +29,28 @@ check_runs() {  # check_runs HOW PROGRAM
   echo "$output"
 }
 
-# find_package(kav_cli CONFIG) and kav::cli
+# A grammar of its own, with the engine (kav::cmdline) alone: its values, its help, its errors.
+check_own_grammar() {  # check_own_grammar PROGRAM
+  local output
+  output=$("$1" Ada --times 2 --loud) || fail "own_grammar exited with $?"
+  [ "$output" = $'HELLO, Ada!\nHELLO, Ada!' ] || fail "own_grammar printed: $output"
+  output=$("$1" --help 2>&1) || fail "own_grammar --help exited with $?"
+  grep -qF -- '--times <TIMES>  How many times [default: 1]' <<<"$output" ||
+    fail "own_grammar's help: $output"
+  output=$("$1" Ada --times soon 2>&1)
+  [ $? -eq 2 ] || fail "own_grammar took --times soon"
+  grep -qF "error: invalid value 'soon' for '--times <TIMES>'" <<<"$output" ||
+    fail "own_grammar's error: $output"
+  echo "== own_grammar"
+}
+
+# find_package(kav_cli CONFIG) and kav::cli, kav::cmdline
 if cmake -S "$source/examples" -B "$work/cmake" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
      -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
      >"$work/cmake.log" 2>&1 &&
    cmake --build "$work/cmake" >>"$work/cmake.log" 2>&1; then
   check_runs find_package "$work/cmake/parse_line"
+  check_own_grammar "$work/cmake/own_grammar"
 else
   fail "find_package build"
   cat "$work/cmake.log"
