@@ -446,8 +446,4 @@ std::optional<std::string> ErrorText::finish() && {
   return std::move(text_);
 }
 
-std::string error_text(const CommandPath& path, std::string_view what, TextLayout layout) {
-  return compose_error(path, layout, [what](ErrorText& text) { text.say_lines(what); });
-}
-
 }  // namespace kav::cmdline

@@ -93,9 +93,4 @@ template <class Compose>
   return *std::move(text).finish();
 }
 
-// The whole text of an error whose message is `what`.
-[[nodiscard]] std::string error_text(const CommandPath& path,
-                                     std::string_view what,
-                                     TextLayout layout = {});
-
 }  // namespace kav::cmdline

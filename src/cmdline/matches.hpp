@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "cmdline/rejection.hpp"
 #include "cmdline/spec.hpp"
 
 namespace kav::cmdline {
@@ -119,6 +120,8 @@ struct ArgKey {
 // (Each level's slots are cleared when the level is chosen, not here.)
 template <std::size_t Depth, std::size_t Slots>
 struct MatchStorage {
+  // A rejection keeps the chosen commands, and `help` one more.
+  static_assert(Depth < CommandTrail::capacity, "a grammar nests no deeper than a rejection keeps");
   std::array<const CommandSpec*, Depth> commands{};
   std::array<SlotValue, Slots> slots;
 };

@@ -148,7 +148,7 @@ class Wording {
 
  private:
   template <class Compose>
-  std::string error(const Compose& compose) const {
+  [[nodiscard]] std::string error(const Compose& compose) const {
     return compose_error(path_, layout_, compose);
   }
 

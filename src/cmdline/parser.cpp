@@ -343,7 +343,7 @@ class Parser {
     if (next_ < words_.size() && words_[next_] != word_syntax.end_of_options) {
       missing.dash_word = words_[next_];
     }
-    return reject(ErrorKind::missing_value, std::move(missing));
+    return reject(ErrorKind::missing_value, missing);
   }
 
   [[gnu::noinline]] Step missing_required() {
@@ -354,7 +354,7 @@ class Parser {
         missing.positions |= facts::MissingArguments::bit(index);
       }
     }
-    return reject(ErrorKind::missing_required_argument, std::move(missing));
+    return reject(ErrorKind::missing_required_argument, missing);
   }
 
   [[gnu::noinline]] Step repeated(const ArgSpec& arg) {

@@ -13,6 +13,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -160,7 +162,15 @@ struct BindingFailure {
 };
 
 struct Rejection {
-  ErrorKind kind = ErrorKind::unknown_argument;
+  // The facts are made in their place, from facts of one kind.
+  template <class KindFacts>
+  Rejection(ErrorKind kind,
+            std::string_view program,
+            const CommandTrail& trail,
+            KindFacts&& facts) noexcept(std::is_nothrow_constructible_v<Facts, KindFacts>)
+      : kind(kind), program(program), trail(trail), facts(std::forward<KindFacts>(facts)) {}
+
+  ErrorKind kind;
   std::string_view program;  // the name that usage shows for the root
   CommandTrail trail;
   Facts facts;

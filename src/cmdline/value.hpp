@@ -83,7 +83,7 @@ constexpr Converted convert_decimal(std::string_view word) noexcept {
   if (const std::uint64_t* value = std::get_if<std::uint64_t>(&parsed)) {
     return *value;
   }
-  switch (std::get<ValueProblem>(parsed)) {
+  switch (*std::get_if<ValueProblem>(&parsed)) {
     case ValueProblem::empty: return Refusal{"a number is required, not an empty value"};
     case ValueProblem::not_decimal: return Refusal{"not a whole number in decimal digits"};
     case ValueProblem::negative: return Refusal{"negative numbers are not allowed"};
