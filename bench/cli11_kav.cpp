@@ -36,8 +36,7 @@ Enumeration variant_at(const Slots& slots,
                        std::size_t index,
                        std::index_sequence<I...> /*indices*/) {
   std::optional<Enumeration> chosen;
-  ((I == index ? (chosen.emplace(std::in_place_index<I>, std::get<I>(slots)), true) : false) ||
-   ...);
+  ((I == index ? (chosen.emplace(std::in_place_index<I>, std::get<I>(slots)), 0) : 0), ...);
   return chosen.value();
 }
 
