@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "cli/version.hpp"
+#include "cli/grammar.hpp"
+#include "cmdline/builtins.hpp"
+#include "cmdline/spec.hpp"
+#include "cmdline/syntax.hpp"
 
 namespace kav::bench {
 namespace {
@@ -32,8 +36,7 @@ Enumeration variant_at(const Slots& slots,
                        std::size_t index,
                        std::index_sequence<I...> /*indices*/) {
   std::optional<Enumeration> chosen;
-  ((I == index ? (chosen.emplace(std::in_place_index<I>, std::get<I>(slots)), true) : false) ||
-   ...);
+  ((I == index ? (chosen.emplace(std::in_place_index<I>, std::get<I>(slots)), 0) : 0), ...);
   return chosen.value();
 }
 
@@ -43,320 +46,306 @@ Enumeration variant_at(const Slots& slots, std::size_t index) {
       slots, index, std::make_index_sequence<std::tuple_size_v<Slots>>{});
 }
 
-// The names a field's id gives its argument: "session_id" is --session-id, shown as SESSION_ID.
-std::string long_name(std::string_view id) {
-  std::string name = "--";
-  std::ranges::replace_copy(id, std::back_inserter(name), '_', '-');
-  return name;
-}
-std::string value_name(std::string_view id) {
-  std::string name(id);
-  std::ranges::transform(name, name.begin(), [](char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  });
-  return name;
+constexpr const cmdline::CommandSpec& root = cli::command_spec<cli::Cli>;
+
+// CLI11's spelling of an option's names: "--timeout", "-m,--message".
+std::string option_names(char short_name, std::string_view long_name) {
+  std::string names = cmdline::long_option(long_name);
+  if (short_name != '\0') {
+    names.insert(0, {cmdline::word_syntax.dash, short_name, ','});
+  }
+  return names;
 }
 
-template <class T>
-CLI::Option* positional(CLI::App& command, std::string_view id, T& field) {
-  return command.add_option(std::string(id), field)->type_name(value_name(id));
+// An empty group hides a command from help.
+void hide(CLI::App& command) {
+  command.group("");
 }
 
-template <class T>
-void required(CLI::App& command, std::string_view id, T& field, std::string_view help = {}) {
-  positional(command, id, field)->required()->description(std::string(help));
+// One command per line: without a maximum CLI11 would chain a second one after the first.
+void take_one_command(CLI::App& app, const cmdline::CommandSpec& spec) {
+  app.require_subcommand(spec.child_required ? 1 : 0, 1);
 }
 
-// CLI11 writes a default into the variable only when it is declared; forcing the callback writes
-// it again on every parse that leaves the argument out.
-void with_default(CLI::App& command,
-                  std::string_view id,
-                  std::string& field,
-                  std::string_view text) {
-  positional(command, id, field)->default_val(std::string(text))->force_callback();
+CLI::App& add_declared(CLI::App& parent, const cmdline::CommandSpec& spec) {
+  CLI::App& added = *parent.add_subcommand(std::string(spec.name), std::string(spec.about));
+  for (const cmdline::AliasSpec& alias : spec.aliases) {
+    added.alias(std::string(alias.name));
+  }
+  if (spec.hidden) {
+    hide(added);
+  }
+  if (!spec.children.empty()) {
+    take_one_command(added, spec);
+  }
+  return added;
 }
 
-template <class T>
-void option(CLI::App& command, std::string_view id, T& field, std::string_view help = {}) {
-  command.add_option(long_name(id), field, std::string(help))->type_name(value_name(id));
+enum class Form : std::uint8_t { positional, option, switch_ };
+
+constexpr Form form_of(const cmdline::ArgSpec& arg) {
+  if (arg.is_switch()) {
+    return Form::switch_;
+  }
+  return arg.positional ? Form::positional : Form::option;
 }
 
-// A switch takes no value and comes once at most: by default CLI11 lets --switch=false turn it
-// off and takes it twice.
-void flag(CLI::App& command, std::string_view id, bool& field, std::string_view help = {}) {
-  command.add_flag(long_name(id), field, std::string(help))
-      ->disable_flag_override()
-      ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+constexpr std::string_view name_of(Form form) {
+  switch (form) {
+    case Form::positional: return "a positional";
+    case Form::option: return "an option";
+    case Form::switch_: return "a switch";
+  }
+  return "an argument";
 }
 
 }  // namespace
 
-Cli11Kav::Cli11Kav() : app_("Carrier kav messaging for Claude Code", "kav") {
-  app_.set_version_flag("-V,--version", std::string(kav::version));
-  // One command per line: without a maximum CLI11 would chain a second one after the first.
-  app_.require_subcommand(0, 1);
+class DeclaredCommand {
+ public:
+  DeclaredCommand(CLI::App& app, const cmdline::CommandSpec& spec) : app_(&app), spec_(&spec) {}
+
+  [[nodiscard]] CLI::App& app() const noexcept { return *app_; }
+
+  template <class T>
+  void positional(std::string_view id, T& field) const {
+    const cmdline::ArgSpec& arg = declared(id, Form::positional);
+    as_declared(arg, app_->add_option(std::string(arg.id), field, std::string(arg.help)));
+  }
+
+  template <class T>
+  void option(std::string_view id, T& field) const {
+    const cmdline::ArgSpec& arg = declared(id, Form::option);
+    as_declared(arg,
+                app_->add_option(
+                    option_names(arg.short_name, arg.long_name), field, std::string(arg.help)));
+  }
+
+  // A switch takes no value and comes once at most: by default CLI11 lets --switch=false turn it
+  // off and takes it twice.
+  void switch_(std::string_view id, bool& field) const {
+    const cmdline::ArgSpec& arg = declared(id, Form::switch_);
+    app_->add_flag(option_names(arg.short_name, arg.long_name), field, std::string(arg.help))
+        ->disable_flag_override()
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  }
+
+ private:
+  // The declared argument `id`, which must be of `form`: an id or a form that the declarations
+  // do not hold is a mistake of this file, refused before any line is parsed.
+  [[nodiscard]] const cmdline::ArgSpec& declared(std::string_view id, Form form) const {
+    const auto found = std::ranges::find(spec_->args, id, &cmdline::ArgSpec::id);
+    if (found == spec_->args.end()) {
+      throw std::logic_error("`" + std::string(spec_->name) + "` declares no argument `" +
+                             std::string(id) + "`");
+    }
+    if (form_of(*found) != form) {
+      throw std::logic_error("`" + std::string(spec_->name) + "` declares `" + std::string(id) +
+                             "` as " + std::string(name_of(form_of(*found))) + ", not as " +
+                             std::string(name_of(form)));
+    }
+    return *found;
+  }
+
+  static void as_declared(const cmdline::ArgSpec& arg, CLI::Option* added) {
+    added->type_name(std::string(arg.value_name));
+    if (arg.required) {
+      added->required();
+    }
+    // CLI11 writes a default into the variable only when it is declared; forcing the callback
+    // writes it again on every parse that leaves the argument out.
+    if (arg.default_value) {
+      added->default_val(std::string(*arg.default_value))->force_callback();
+    }
+  }
+
+  CLI::App* app_;
+  const cmdline::CommandSpec* spec_;
+};
+
+Cli11Kav::Cli11Kav() : app_(std::string(root.about), std::string(root.name)) {
+  app_.set_version_flag(
+      option_names(cmdline::version_switch.short_name, cmdline::version_switch.long_name),
+      std::string(root.version));
+  take_one_command(app_, root);
   declare_messaging();
   declare_sessions();
 }
 
 template <class Command>
-CLI::App& Cli11Kav::command(std::string name, std::string about) {
-  CLI::App& added = *app_.add_subcommand(std::move(name), std::move(about));
+DeclaredCommand Cli11Kav::command() {
+  CLI::App& added = add_declared(app_, cli::command_spec<Command>);
   added.preparse_callback([this](std::size_t /*words*/) {
     values_.command = index_in<Command>(std::type_identity<cli::Commands::variant>{});
   });
-  return added;
+  return {added, cli::command_spec<Command>};
 }
 
 template <class Command>
-CLI::App& Cli11Kav::live_command(CLI::App& live, std::string name, std::string about) {
-  CLI::App& added = *live.add_subcommand(std::move(name), std::move(about));
+DeclaredCommand Cli11Kav::live_command(CLI::App& live) {
+  CLI::App& added = add_declared(live, cli::command_spec<Command>);
   added.preparse_callback([this](std::size_t /*words*/) {
     values_.live_command = index_in<Command>(std::type_identity<cli::LiveCommands::variant>{});
   });
-  return added;
+  return {added, cli::command_spec<Command>};
 }
 
 void Cli11Kav::declare_messaging() {
   using namespace cli;  // NOLINT(google-build-using-namespace): the model's names, as declared
 
-  CLI::App& setup = command<Setup>("setup", "Register a perch (listener inbox)");
-  required(setup, "id", slot<Setup>().id);
-  with_default(setup, "mode", slot<Setup>().mode, "listen");
+  const auto setup = command<Setup>();
+  setup.positional("id", slot<Setup>().id);
+  setup.positional("mode", slot<Setup>().mode);
 
-  CLI::App& poll = command<Poll>("poll", "Poll for incoming messages");
+  const auto poll = command<Poll>();
   auto& polled = slot<Poll>();
-  required(poll, "id", polled.id);
-  with_default(poll, "mode", polled.mode, "listen");
-  flag(poll, "setup", polled.setup);
-  flag(poll, "live", polled.live);
-  flag(poll, "psyche", polled.psyche);
-  poll.add_option("--timeout", polled.timeout, "TCP accept timeout in milliseconds (default: 500)")
-      ->type_name("TIMEOUT")
-      ->default_val(500)
-      ->force_callback();
-  option(poll,
-         "session_id",
-         polled.session_id,
-         "Use this session ID instead of generating one (accepts Claude Code UUID)");
-  option(poll,
-         "pulse_interval",
-         polled.pulse_interval,
-         "Pulse interval in seconds. Emit PULSE_TRIGGER and exit after this many seconds with no "
-         "message");
+  poll.positional("id", polled.id);
+  poll.positional("mode", polled.mode);
+  poll.switch_("setup", polled.setup);
+  poll.switch_("live", polled.live);
+  poll.switch_("psyche", polled.psyche);
+  poll.option("timeout", polled.timeout);
+  poll.option("session_id", polled.session_id);
+  poll.option("pulse_interval", polled.pulse_interval);
 
-  CLI::App& send = command<Send>("send", "Send a message to a target perch (fire-and-forget)");
-  send.alias("deliver");
+  const auto send = command<Send>();
   auto& sent = slot<Send>();
-  required(send, "target", sent.target);
-  positional(send, "from", sent.from);
-  option(send, "reply_to", sent.reply_to, "Reply to a sender (formerly standalone reply command)");
-  flag(send,
-       "deferred",
-       sent.deferred,
-       "Deferred delivery: spool only, no TCP wake. Hooks deliver on natural cadence");
+  send.positional("target", sent.target);
+  send.positional("from", sent.from);
+  send.option("reply_to", sent.reply_to);
+  send.switch_("deferred", sent.deferred);
 
-  CLI::App& ring = command<Ring>("ring", "Send a message and wait for reply (alias: ask)");
-  ring.alias("ask");
-  required(ring, "target", slot<Ring>().target);
-  positional(ring, "from", slot<Ring>().from);
+  const auto ring = command<Ring>();
+  ring.positional("target", slot<Ring>().target);
+  ring.positional("from", slot<Ring>().from);
 
-  CLI::App& list = command<List>("list", "List active perches");
-  flag(list, "online", slot<List>().online, "Show only online perches");
+  command<List>().switch_("online", slot<List>().online);
 
-  command<Whoami>("whoami", "Identify which active perch belongs to this session");
+  command<Whoami>();
 
-  CLI::App& stop = command<Stop>("stop", "Stop a perch or all perches");
-  positional(stop, "id", slot<Stop>().id);
-  flag(stop, "all", slot<Stop>().all);
+  const auto stop = command<Stop>();
+  stop.positional("id", slot<Stop>().id);
+  stop.switch_("all", slot<Stop>().all);
 
-  CLI::App& cleanup = command<CleanupSession>("cleanup-session", "Clean up a session");
-  positional(cleanup, "session_id", slot<CleanupSession>().session_id);
+  command<CleanupSession>().positional("session_id", slot<CleanupSession>().session_id);
 
-  command<GsdSetup>("gsd-setup", "Set up GSD workflow");
+  command<GsdSetup>();
 
-  CLI::App& reboot = command<Reboot>("reboot", "Reboot an agent");
-  positional(reboot, "id", slot<Reboot>().id);
+  command<Reboot>().positional("id", slot<Reboot>().id);
 
-  // An empty group hides a command from help.
-  CLI::App& signoff = command<Signoff>("signoff", "Deprecated: use `live signoff` instead");
-  signoff.group("");
-  required(signoff, "id", slot<Signoff>().id);
-  positional(signoff, "has_psyche", slot<Signoff>().has_psyche);
+  const auto signoff = command<Signoff>();
+  signoff.positional("id", slot<Signoff>().id);
+  signoff.positional("has_psyche", slot<Signoff>().has_psyche);
 
-  CLI::App& stash = command<Stash>("stash", "Deprecated: use signoff instead");
-  stash.group("");
-  required(stash, "id", slot<Stash>().id);
-  positional(stash, "has_psyche", slot<Stash>().has_psyche);
+  const auto stash = command<Stash>();
+  stash.positional("id", slot<Stash>().id);
+  stash.positional("has_psyche", slot<Stash>().has_psyche);
 
-  CLI::App& reply = command<Reply>("reply", "Deprecated: use `send --reply-to` instead");
-  reply.group("");
-  required(reply, "sender", slot<Reply>().sender);
-  positional(reply, "my_id", slot<Reply>().my_id);
+  const auto reply = command<Reply>();
+  reply.positional("sender", slot<Reply>().sender);
+  reply.positional("my_id", slot<Reply>().my_id);
 
-  command<SessionResume>("session-resume", "Resume a session");
+  command<SessionResume>();
 }
 
 void Cli11Kav::declare_sessions() {
   using namespace cli;  // NOLINT(google-build-using-namespace): the model's names, as declared
 
-  command<PluginSessionStart>(
-      "plugin-session-start",
-      "Plugin SessionStart hook handler (env var injection + session-resume)");
+  command<PluginSessionStart>();
 
-  CLI::App& live = command<Live>("live", "Live agent subcommands");
-  live.require_subcommand(1);
-  declare_live(live);
+  declare_live(command<Live>().app());
 
-  CLI::App& alarm = command<NewAlarm>(
-      "new-alarm",
-      "Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse subcommand; "
-      "relocated under $KAV because the Self listener owns firing. See Phase 18.7)");
+  const auto alarm = command<NewAlarm>();
   auto& alarmed = slot<NewAlarm>();
-  required(alarm, "self_id", alarmed.self_id);
-  required(alarm, "time_spec", alarmed.time_spec);
-  option(alarm,
-         "message_file",
-         alarmed.message_file,
-         "Optional path to a file whose contents are used as the alarm body. Takes precedence "
-         "over stdin when set. Positional message args still win over both (MSYS-safe "
-         "transports, D-14)");
-  positional(alarm, "message", alarmed.message);
+  alarm.positional("self_id", alarmed.self_id);
+  alarm.positional("time_spec", alarmed.time_spec);
+  alarm.option("message_file", alarmed.message_file);
+  alarm.positional("message", alarmed.message);
 
-  command<HookSubagentStart>("hook-subagent-start",
-                             "Hidden: SubagentStart hook handler (reads stdin JSON)")
-      .group("");
-  command<HookSubagentStop>("hook-subagent-stop",
-                            "Hidden: SubagentStop hook handler (reads stdin JSON)")
-      .group("");
+  command<HookSubagentStart>();
+  command<HookSubagentStop>();
 
-  CLI::App& working = command<ListWorking>("list-working", "List active working perches");
-  positional(working, "self_id", slot<ListWorking>().self_id);
+  command<ListWorking>().positional("self_id", slot<ListWorking>().self_id);
 
-  CLI::App& psyche = command<PsycheWrapper>("_psyche-wrapper",
-                                            "Hidden: Psyche wrapper loop (spawned by live start)");
-  psyche.group("");
+  const auto psyche = command<PsycheWrapper>();
   auto& wrapped = slot<PsycheWrapper>();
-  required(psyche, "self_id", wrapped.self_id);
-  required(psyche, "period", wrapped.period);
-  required(psyche, "gen", wrapped.gen);
-  required(psyche, "session_name", wrapped.session_name);
+  psyche.positional("self_id", wrapped.self_id);
+  psyche.positional("period", wrapped.period);
+  psyche.positional("gen", wrapped.gen);
+  psyche.positional("session_name", wrapped.session_name);
 
-  CLI::App& spine =
-      command<SpineWrapper>("_spine-wrapper", "Hidden: Spine wrapper loop (spawned by boot-spine)");
-  spine.group("");
-  required(spine, "spine_id", slot<SpineWrapper>().spine_id);
-  required(spine, "touch_id", slot<SpineWrapper>().touch_id);
+  const auto spine = command<SpineWrapper>();
+  spine.positional("spine_id", slot<SpineWrapper>().spine_id);
+  spine.positional("touch_id", slot<SpineWrapper>().touch_id);
 
-  CLI::App& touch = command<TouchWrapper>(
-      "_touch-wrapper", "Hidden: Touch health-check loop (spawned by Spine wrapper)");
-  touch.group("");
-  required(touch, "spine_id", slot<TouchWrapper>().spine_id);
-  required(touch, "touch_id", slot<TouchWrapper>().touch_id);
+  const auto touch = command<TouchWrapper>();
+  touch.positional("spine_id", slot<TouchWrapper>().spine_id);
+  touch.positional("touch_id", slot<TouchWrapper>().touch_id);
 
-  command<HookCheck>("hook-check", "Hidden: PreToolUse hook handler (reads stdin JSON)").group("");
-  command<HookIdle>("hook-idle", "Hidden: Notification|idle_prompt hook handler (reads stdin JSON)")
-      .group("");
-  command<HookPrompt>("hook-prompt", "Hidden: UserPromptSubmit hook handler (reads stdin JSON)")
-      .group("");
+  command<HookCheck>();
+  command<HookIdle>();
+  command<HookPrompt>();
 
-  CLI::App& doctor = command<Doctor>("doctor", "Run diagnostic checks on kav/qel health");
-  flag(
-      doctor, "fix", slot<Doctor>().fix, "Auto-fix issues (clean stale perches, registry entries)");
+  command<Doctor>().switch_("fix", slot<Doctor>().fix);
 
-  CLI::App& echo =
-      command<EchoCommune>("_echo-commune", "Hidden: Echo commune handler (spawned by Stop hook)");
-  echo.group("");
-  required(echo, "session_uuid", slot<EchoCommune>().session_uuid);
-  required(echo, "self_id", slot<EchoCommune>().self_id);
-  required(echo, "psyche_id", slot<EchoCommune>().psyche_id);
+  const auto echo = command<EchoCommune>();
+  echo.positional("session_uuid", slot<EchoCommune>().session_uuid);
+  echo.positional("self_id", slot<EchoCommune>().self_id);
+  echo.positional("psyche_id", slot<EchoCommune>().psyche_id);
 }
 
 void Cli11Kav::declare_live(CLI::App& live) {
   using namespace cli::live;  // NOLINT(google-build-using-namespace): the model's names
 
-  CLI::App& start = live_command<Start>(live, "start", "Start a live agent");
-  required(start, "id", live_slot<Start>().id);
-  option(start, "period", live_slot<Start>().period);
+  const auto start = live_command<Start>(live);
+  start.positional("id", live_slot<Start>().id);
+  start.option("period", live_slot<Start>().period);
 
-  CLI::App& stop = live_command<Stop>(live, "stop", "Stop a live agent or all live agents");
-  positional(stop, "id", live_slot<Stop>().id);
-  flag(stop, "all", live_slot<Stop>().all);
+  const auto stop = live_command<Stop>(live);
+  stop.positional("id", live_slot<Stop>().id);
+  stop.switch_("all", live_slot<Stop>().all);
 
-  live_command<List>(live, "list", "List live agents");
+  live_command<List>(live);
 
-  CLI::App& commune = live_command<Commune>(
-      live, "commune", "Send a communal update (reads message body from stdin)");
-  positional(commune, "self_id", live_slot<Commune>().self_id);
+  live_command<Commune>(live).positional("self_id", live_slot<Commune>().self_id);
 
-  CLI::App& pulse = live_command<PulseWait>(live, "pulse-wait", "Wait for a pulse");
-  required(pulse, "seconds", live_slot<PulseWait>().seconds);
+  live_command<PulseWait>(live).positional("seconds", live_slot<PulseWait>().seconds);
 
-  live_command<ListPsyches>(live, "list-psyches", "List psyche processes");
+  live_command<ListPsyches>(live);
 
   // The nearest CLI11 has to a trailing list: every word after the first positional is one.
-  CLI::App& save = live_command<ContextSave>(live, "context-save", "Save context for a live agent");
-  save.positionals_at_end();
-  required(save, "self_id", live_slot<ContextSave>().self_id);
-  positional(save, "summary", live_slot<ContextSave>().summary);
+  const auto save = live_command<ContextSave>(live);
+  save.app().positionals_at_end();
+  save.positional("self_id", live_slot<ContextSave>().self_id);
+  save.positional("summary", live_slot<ContextSave>().summary);
 
-  CLI::App& download =
-      live_command<PsycheDownload>(live, "psyche-download", "Download psyche state");
-  positional(download, "self_id", live_slot<PsycheDownload>().self_id);
+  live_command<PsycheDownload>(live).positional("self_id", live_slot<PsycheDownload>().self_id);
 
-  CLI::App& clear = live_command<ClearPsyche>(live, "clear-psyche", "Clear psyche state");
-  positional(clear, "self_id", live_slot<ClearPsyche>().self_id);
+  live_command<ClearPsyche>(live).positional("self_id", live_slot<ClearPsyche>().self_id);
 
-  CLI::App& revive = live_command<Revive>(live, "revive", "Revive a live agent");
-  required(revive, "id", live_slot<Revive>().id);
-  option(revive, "period", live_slot<Revive>().period);
+  const auto revive = live_command<Revive>(live);
+  revive.positional("id", live_slot<Revive>().id);
+  revive.option("period", live_slot<Revive>().period);
 
-  CLI::App& spine = live_command<BootSpine>(live, "boot-spine", "Start the Spine supervisor");
-  required(spine, "id", live_slot<BootSpine>().id);
+  live_command<BootSpine>(live).positional("id", live_slot<BootSpine>().id);
 
-  CLI::App& signoff = live_command<Signoff>(live, "signoff", "Graceful signoff with INIT_SIGNOFF");
+  const auto signoff = live_command<Signoff>(live);
   auto& signed_off = live_slot<Signoff>();
-  required(signoff, "id", signed_off.id);
-  positional(signoff, "has_psyche", signed_off.has_psyche);
-  signoff
-      .add_option(
-          "-m,--message", signed_off.message, "Optional final commune message bundled with signoff")
-      ->type_name("MESSAGE");
+  signoff.positional("id", signed_off.id);
+  signoff.positional("has_psyche", signed_off.has_psyche);
+  signoff.option("message", signed_off.message);
 
-  CLI::App& amend = live_command<AmendSignoff>(
-      live, "amend-signoff", "Amend Psyche context after signoff with additional notes");
-  amend.positionals_at_end();
-  required(amend, "self_id", live_slot<AmendSignoff>().self_id);
-  positional(amend, "message", live_slot<AmendSignoff>().message);
+  const auto amend = live_command<AmendSignoff>(live);
+  amend.app().positionals_at_end();
+  amend.positional("self_id", live_slot<AmendSignoff>().self_id);
+  amend.positional("message", live_slot<AmendSignoff>().message);
 
-  CLI::App& fork = live_command<Fork>(
-      live,
-      "fork",
-      "Fork an existing live agent's psyche state to a new ID and start it. Copies {src}.md and "
-      "{src}-memformat.xml from psyche_dir, then runs `live start <new_id>`. Both ids are "
-      "validated against id_validate regex");
-  required(fork,
-           "src",
-           live_slot<Fork>().src,
-           "Source agent ID \u2014 must have an existing context file in psyches/tracked/");
-  required(fork,
-           "new_id",
-           live_slot<Fork>().new_id,
-           "New agent ID \u2014 must not already have an kavery perch");
-  option(fork, "period", live_slot<Fork>().period);
+  const auto fork = live_command<Fork>(live);
+  fork.positional("src", live_slot<Fork>().src);
+  fork.positional("new_id", live_slot<Fork>().new_id);
+  fork.option("period", live_slot<Fork>().period);
 
-  CLI::App& pick = live_command<PickSpec>(
-      live,
-      "pick-spec",
-      "Build an AskUserQuestion-ready JSON spec for /qel:live no-arg picker. Without --resolve, "
-      "emits an `auto`/`pick`/`prompt-new` spec based on project-local repo history. With "
-      "--resolve <name>, emits a `resolve` spec describing cross-repo collision state for that "
-      "name");
-  option(pick,
-         "resolve",
-         live_slot<PickSpec>().resolve,
-         "Resolve a user-typed agent name against project + kavery state. When set, output kind "
-         "is \"resolve\" instead of auto/pick/prompt-new");
+  live_command<PickSpec>(live).option("resolve", live_slot<PickSpec>().resolve);
 }
 
 void Cli11Kav::forget_last_line() {

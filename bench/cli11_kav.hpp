@@ -1,7 +1,9 @@
 // The kav command line declared a second time, with CLI11, as far as CLI11 can say it: the
-// yardstick that parse_cli is measured against. CLI11 writes each value into a plain variable
-// (a field of one value per command); to_cli turns those variables into the model afterwards, so
-// that the cost of a parse is CLI11's alone. What CLI11 cannot express is in bench/README.md.
+// yardstick that parse_cli is measured against. The names, texts and defaults are read from the
+// kav declarations; only which CLI11 call expresses each argument, and which variable it fills,
+// are written here. CLI11 writes each value into a plain variable (a field of one value per
+// command); to_cli turns those variables into the model afterwards, so that the cost of a parse is
+// CLI11's alone. What CLI11 cannot express is in bench/README.md.
 #pragma once
 
 #include <CLI/CLI.hpp>
@@ -39,6 +41,9 @@ struct Cli11Values {
 // How CLI11 judged a line.
 enum class Verdict : std::uint8_t { accepted, display, refused };
 
+// A command as CLI11 holds it, whose arguments are added by their declared ids.
+class DeclaredCommand;
+
 class Cli11Kav {
  public:
   // Declares the whole grammar; this is the "build" of a parse that builds afresh.
@@ -63,9 +68,9 @@ class Cli11Kav {
   void declare_live(CLI::App& live);
 
   template <class Command>
-  CLI::App& command(std::string name, std::string about);
+  DeclaredCommand command();
   template <class Command>
-  CLI::App& live_command(CLI::App& live, std::string name, std::string about);
+  DeclaredCommand live_command(CLI::App& live);
   template <class Command>
   Command& slot() {
     return std::get<Command>(values_.commands);
