@@ -64,7 +64,8 @@ TEST(ValueOf, ReadsAWordIntoItsTypeOrIntoNothing) {
   EXPECT_EQ(value_of<std::string>("caf\xc3"), std::nullopt);
   EXPECT_EQ(value_of<std::filesystem::path>("caf\xc3"), std::filesystem::path("caf\xc3"));
   // The refusal is the reason an error message gives.
-  const Refusal* refused = refusal_of(ValueTraits<std::uint32_t>::kind->convert("4294967296"));
+  const Converted read = ValueTraits<std::uint32_t>::kind->convert("4294967296");
+  const Refusal* refused = refusal_of(read);
   ASSERT_NE(refused, nullptr);
   EXPECT_EQ(refused->why, "number too large: the largest allowed is 4294967295");
 }

@@ -165,7 +165,8 @@ class Parser {
     // A trailing list: this word and every word after it.
     const auto values = words_.subspan(next_ - 1);
     for (const std::string_view value : values) {
-      if (const Refusal* refusal = refusal_of(arg.kind->convert(value))) {
+      const Converted converted = arg.kind->convert(value);
+      if (const Refusal* refusal = refusal_of(converted)) {
         return invalid_value(arg, value, refusal->why);
       }
     }

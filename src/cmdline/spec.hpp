@@ -44,8 +44,15 @@ struct ValueKind {
   std::optional<std::uint64_t> largest{};
 };
 
+// The refusal in a reading, if any. Only of a reading that is kept: one of a temporary would
+// point into what is gone at the end of its statement.
 [[nodiscard]] constexpr const Refusal* refusal_of(const Converted& converted) noexcept {
   return std::get_if<Refusal>(&converted);
+}
+const Refusal* refusal_of(const Converted&& converted) = delete;
+
+[[nodiscard]] constexpr bool is_refused(const Converted& converted) noexcept {
+  return std::holds_alternative<Refusal>(converted);
 }
 
 enum class Action : std::uint8_t {

@@ -64,7 +64,7 @@ constexpr void check_argument(const ArgSpec& arg) {
   require(!arg.is_switch() || (!arg.required && !arg.default_value),
           switch_cannot_be_required_or_have_a_default);
   require(!(arg.required && arg.default_value), required_argument_with_a_default);
-  require(!arg.default_value || refusal_of(arg.kind->convert(*arg.default_value)) == nullptr,
+  require(!arg.default_value || !is_refused(arg.kind->convert(*arg.default_value)),
           default_value_does_not_convert);
   require(is_printable_text(arg.help), text_not_printable_utf8);
   require((arg.action == Action::append) == (arg.positional && arg.trailing),
