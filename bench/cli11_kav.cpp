@@ -52,7 +52,7 @@ constexpr const cmdline::CommandSpec& root = cli::command_spec<cli::Cli>;
 std::string option_names(char short_name, std::string_view long_name) {
   std::string names = cmdline::long_option(long_name);
   if (short_name != '\0') {
-    names.insert(0, {cmdline::word_syntax.dash, short_name, ','});
+    names.insert(0, cmdline::short_option(short_name) + ',');
   }
   return names;
 }

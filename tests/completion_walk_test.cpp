@@ -56,14 +56,6 @@ std::string listed(const std::set<std::string>& words) {
 
 // --- The grammar's words
 
-std::string long_option(std::string_view name) {
-  return std::string(cmdline::word_syntax.long_prefix).append(name);
-}
-
-std::string short_option(char name) {
-  return std::string{cmdline::word_syntax.dash, name};
-}
-
 // The spellings a command answers to, and those it shows.
 std::set<std::string> spellings_of(const CommandSpec& command, bool shown_only) {
   std::set<std::string> names;
@@ -98,10 +90,10 @@ struct Vocabulary {
 void add_paths(const CommandSpec& command, const Words& path, Vocabulary& vocabulary) {
   for (const cmdline::ArgSpec& arg : command.args) {
     if (!arg.long_name.empty()) {
-      vocabulary.options.push_back(long_option(arg.long_name));
+      vocabulary.options.push_back(cmdline::long_option(arg.long_name));
     }
     if (arg.short_name != '\0') {
-      vocabulary.options.push_back(short_option(arg.short_name));
+      vocabulary.options.push_back(cmdline::short_option(arg.short_name));
     }
   }
   if (command.children.empty()) {
@@ -129,8 +121,8 @@ Vocabulary vocabulary_of(const CommandSpec& root) {
   vocabulary.names.emplace_back(cmdline::help_command.name);
   add_paths(root, {}, vocabulary);
   for (const cmdline::BuiltinSwitch& builtin : cmdline::all_builtin_switches) {
-    vocabulary.options.push_back(long_option(builtin.long_name));
-    vocabulary.understood.push_back(short_option(builtin.short_name));
+    vocabulary.options.push_back(cmdline::long_option(builtin.long_name));
+    vocabulary.understood.push_back(cmdline::short_option(builtin.short_name));
   }
   tidy(vocabulary.names);
   tidy(vocabulary.options);
@@ -142,7 +134,7 @@ Vocabulary vocabulary_of(const CommandSpec& root) {
 std::optional<ErrorKind> outcome(const Words& words) {
   std::vector<std::string_view> argv{"kav"};
   argv.insert(argv.end(), words.begin(), words.end());
-  const auto parsed = cli::parse_cli(argv);
+  const auto parsed = cli::parse_line(argv);
   if (parsed) {
     return std::nullopt;
   }
@@ -151,7 +143,7 @@ std::optional<ErrorKind> outcome(const Words& words) {
 
 // Words that name nothing in the grammar: a plain one, and one read as an option.
 constexpr std::string_view stranger = "zz-stranger";
-const std::string stranger_option = long_option("zz-stranger");
+const std::string stranger_option = cmdline::long_option(stranger);
 
 // Whether the parser refuses `words` whatever words follow them.
 bool refused(const Words& words) {

@@ -399,6 +399,19 @@ class PageAsRead : public testing::TestWithParam<Reading> {
     }
     return blocks;
   }
+
+  // Calls visit(path, command, heading_index) for every visible command of kav's page, each of
+  // which must have its heading there.
+  template <class Visit>
+  static void for_each_command_heading(const ShownPage& page, const Visit& visit) {
+    const CommandSpec& root = cli::grammar();
+    visit_visible(
+        root, std::string(root.name), [&](const std::string& path, const CommandSpec& command) {
+          const std::size_t found = heading(page, path);
+          ASSERT_NE(found, std::string::npos) << path;
+          visit(path, command, found);
+        });
+  }
 };
 
 TEST_P(PageAsRead, KavPageDocumentsEveryVisibleCommandAndNoHiddenOne) {
@@ -442,11 +455,8 @@ TEST_P(PageAsRead, KavPageDocumentsEveryVisibleCommandAndNoHiddenOne) {
 // and then between the option and its value name; the command's name is never broken.
 TEST_P(PageAsRead, KavPageKeepsEachSynopsisGroupOnOneLineWhereItFits) {
   const ShownPage kav = page("kav.1");
-  const CommandSpec& root = cli::grammar();
-  visit_visible(
-      root, std::string(root.name), [&](const std::string& path, const CommandSpec& command) {
-        const std::size_t found = heading(kav, path);
-        ASSERT_NE(found, std::string::npos) << path;
+  for_each_command_heading(
+      kav, [&](const std::string& path, const CommandSpec& command, std::size_t found) {
         ASSERT_LT(found + 1, kav.blocks.size()) << path;
         const Block& synopsis = kav.blocks[found + 1];
         EXPECT_TRUE((trimmed(synopsis.lines.front()) + ' ').starts_with(path + ' '))
@@ -470,11 +480,8 @@ TEST_P(PageAsRead, KavPageKeepsEachSynopsisGroupOnOneLineWhereItFits) {
 // "(default: 500)" in the help is not said again as "Default: 500.".
 TEST_P(PageAsRead, KavPageSaysEachDefaultOnce) {
   const ShownPage kav = page("kav.1");
-  const CommandSpec& root = cli::grammar();
-  visit_visible(
-      root, std::string(root.name), [&](const std::string& path, const CommandSpec& command) {
-        const std::size_t found = heading(kav, path);
-        ASSERT_NE(found, std::string::npos) << path;
+  for_each_command_heading(
+      kav, [&](const std::string& path, const CommandSpec& command, std::size_t found) {
         const std::vector<const Block*> blocks = section(kav, found);
         for (const cmdline::ArgSpec& arg : command.args) {
           if (!arg.default_value) {

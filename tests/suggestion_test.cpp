@@ -2,6 +2,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -125,8 +126,7 @@ std::vector<std::string_view> suggested(std::string_view typed,
   for (const std::string_view name : names) {
     suggestions.offer(name);
   }
-  const auto found = suggestions.names();
-  return {found.begin(), found.end()};
+  return std::move(suggestions).names();
 }
 
 TEST(Suggestions, PreferTheWordInAnotherCaseThenNamesItBeginsThenTheClosest) {

@@ -22,6 +22,7 @@
 #include "generate/completion_scripts.hpp"
 #include "generate/completion_tree.hpp"
 #include "generate/man_page.hpp"
+#include "generate/shell_text.hpp"
 
 namespace {
 
@@ -43,10 +44,9 @@ struct Example {
 
 Example front_end_example_line() {
   Example example;
-  for (const std::string_view word : std::span(front_end_example).subspan(1)) {
-    example.words += example.words.empty() ? "" : " ";
-    example.words += word;
-  }
+  example.words = kav::generate::joined(std::span(front_end_example).subspan(1),
+                                        " ",
+                                        [](std::string_view word) { return std::string(word); });
   const auto parsed = kav::cli::parse_cli(front_end_example);
   if (!parsed || !parsed->command) {
     throw std::logic_error("the example line of " + std::string(front_end_name) +

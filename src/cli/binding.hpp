@@ -71,19 +71,10 @@ bool bind_from_slot(typename F::owner& model,
     }
     target = *flag;
   } else if constexpr (shape == decl::Shape::list) {
-    if (const auto words = take_held<std::span<const std::string_view>>(slot)) {
-      target.reserve(words->size());
-      for (const std::string_view word : *words) {
-        if (!cmdline::make_accepted(word, target.emplace_back())) {
-          error = missing_value(F::id);
-          return false;
-        }
-      }
-    } else if (!std::holds_alternative<std::monostate>(slot)) {
-      if (!cmdline::make_from_slot(std::exchange(slot, {}), target.emplace_back())) {
-        error = missing_value(F::id);
-        return false;
-      }
+    if (!std::holds_alternative<std::monostate>(slot) &&
+        !cmdline::append_from_slot(std::exchange(slot, {}), target)) {
+      error = missing_value(F::id);
+      return false;
     }
   } else if constexpr (shape == decl::Shape::optional) {
     if (!std::holds_alternative<std::monostate>(slot) &&

@@ -97,6 +97,22 @@ template <ValueType T>
   return false;
 }
 
+// Appends to `values` what a slot holds: each word of a trailing list, or the one value; false
+// when the slot holds neither, or a word makes no value.
+template <ValueType T>
+[[nodiscard]] bool append_from_slot(const SlotValue& slot, std::vector<T>& values) {
+  if (const auto* words = std::get_if<std::span<const std::string_view>>(&slot)) {
+    values.reserve(values.size() + words->size());
+    for (const std::string_view word : *words) {
+      if (!make_accepted(word, values.emplace_back())) {
+        return false;
+      }
+    }
+    return true;
+  }
+  return make_from_slot(slot, values.emplace_back());
+}
+
 // The value of `word` as T, or nothing when T's kind refuses it.
 template <ValueType T>
 [[nodiscard]] std::optional<T> value_of(std::string_view word) {
@@ -253,14 +269,7 @@ std::optional<std::vector<T>> ParseMatches::take_all(ArgKey key) {
     return std::nullopt;
   }
   std::optional<std::vector<T>> values(std::in_place);
-  if (const auto* words = std::get_if<std::span<const std::string_view>>(slot)) {
-    values->reserve(words->size());
-    for (const std::string_view word : *words) {
-      if (!make_accepted(word, values->emplace_back())) {
-        return std::nullopt;
-      }
-    }
-  } else if (!make_from_slot(*slot, values->emplace_back())) {
+  if (!append_from_slot(*slot, *values)) {
     return std::nullopt;
   }
   *slot = std::monostate{};

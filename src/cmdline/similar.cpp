@@ -154,17 +154,4 @@ std::vector<std::string_view> Suggestions::names() && {
   return {};
 }
 
-std::span<const std::string_view> Suggestions::names() const& noexcept {
-  if (!same_.empty()) {
-    return {&same_, 1};
-  }
-  if (!extended_.empty()) {
-    return extended_;
-  }
-  if (!closest_.empty()) {
-    return {&closest_, 1};
-  }
-  return {};
-}
-
 }  // namespace kav::cmdline

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -47,8 +46,7 @@ class Suggestions {
       weigh(shown.name);
     }
   }
-  [[nodiscard]] std::span<const std::string_view> names() const& noexcept;
-  // The same, taken away to be kept.
+  // The names found, taken away to be kept.
   [[nodiscard]] std::vector<std::string_view> names() &&;
 
  private:

@@ -34,6 +34,8 @@ struct WordSyntax {
   [[nodiscard]] std::string long_option(std::string_view name) const {
     return std::string(long_prefix).append(name);
   }
+  // "-m": the short option word of a letter.
+  [[nodiscard]] std::string short_option(char name) const { return std::string{dash, name}; }
 };
 
 // The one syntax of every line.
@@ -47,6 +49,11 @@ inline constexpr WordSyntax word_syntax{};
 // "--timeout": the long option word of a name.
 [[nodiscard]] inline std::string long_option(std::string_view name) {
   return word_syntax.long_option(name);
+}
+
+// "-m": the short option word of a letter.
+[[nodiscard]] inline std::string short_option(char name) {
+  return word_syntax.short_option(name);
 }
 
 // An option word taken apart: "--name=value", "--name", "-x=value", "-xvalue", "-x".

@@ -26,10 +26,6 @@ std::optional<ValueRule> value_of(const ArgSpec& arg) {
   return rule_of(arg);
 }
 
-std::string short_option(const WordSyntax& syntax, char name) {
-  return std::string{syntax.dash, name};
-}
-
 // The help and version switches: understood in both spellings, offered in the long one.
 void add_builtins(const CommandSpec& command,
                   const WordSyntax& syntax,
@@ -40,7 +36,7 @@ void add_builtins(const CommandSpec& command,
                        .argument = argument,
                        .about = builtin.help,
                        .request = true});
-    options.push_back({.word = short_option(syntax, builtin.short_name),
+    options.push_back({.word = syntax.short_option(builtin.short_name),
                        .argument = argument,
                        .about = builtin.help,
                        .request = true,
@@ -60,7 +56,7 @@ std::vector<OptionSpelling> options_of(const CommandSpec& command, const WordSyn
     }
     if (arg.short_name != '\0') {
       options.push_back(
-          {short_option(syntax, arg.short_name), std::string(arg.id), arg.help, value_of(arg)});
+          {syntax.short_option(arg.short_name), std::string(arg.id), arg.help, value_of(arg)});
     }
   }
   add_builtins(command, syntax, options);

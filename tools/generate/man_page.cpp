@@ -24,8 +24,6 @@ namespace {
 using cmdline::ArgSpec;
 using cmdline::CommandSpec;
 
-// What the front end's exit statuses mean.
-
 // `.kO NAME VALUE` writes an option and its value name as one word where the line has room for
 // both, and else breaks the line between them, never inside a name. Only groff knows the line's
 // length when it reads the page; mandoc, which does not, keeps them together.
@@ -84,7 +82,7 @@ std::string spellings(std::string_view long_name, char short_name, Spellings as)
     out += one_word ? bold(spelling) : word(bold(spelling));
   };
   if (short_name != '\0') {
-    add(std::string{cmdline::word_syntax.dash, short_name});
+    add(cmdline::short_option(short_name));
   }
   if (!long_name.empty()) {
     add(cmdline::long_option(long_name));
@@ -333,8 +331,8 @@ class CommandPageWriter {
                "of two dashes alone, " +
                word(bold(cmdline::word_syntax.end_of_options)) +
                ", ends the options: every word after it is an argument. Every command takes " +
-               word(bold(std::string{cmdline::word_syntax.dash, cmdline::help_switch.short_name})) +
-               " and " + word(bold(cmdline::switch_option<cmdline::help_switch>)) +
+               word(bold(cmdline::short_option(cmdline::help_switch.short_name))) + " and " +
+               word(bold(cmdline::switch_option<cmdline::help_switch>)) +
                ", and every command with commands under it has a " +
                word(bold(cmdline::help_command.name)) + " command.");
   }
