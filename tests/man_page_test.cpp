@@ -183,12 +183,18 @@ std::string trimmed(std::string_view line) {
   return std::string(line.substr(start, line.find_last_not_of(' ') + 1 - start));
 }
 
-// mandoc's bold and underline are overstrikes ("x\bx", "_\bx"); the reader sees the last one.
+// mandoc's bold and underline are overstrikes ("x\bx", "_\bx"); the reader sees the last one. A
+// no-break space reads as a space.
 std::string without_overstrikes(std::string_view text) {
   std::string out;
-  for (const char c : text) {
-    if (c != '\b') {
-      out += c;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text.substr(at).starts_with(no_break_space)) {
+      out += ' ';
+      at += no_break_space.size() - 1;
+      continue;
+    }
+    if (text[at] != '\b') {
+      out += text[at];
       continue;
     }
     while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0U) == 0x80U) {
@@ -197,10 +203,6 @@ std::string without_overstrikes(std::string_view text) {
     if (!out.empty()) {
       out.pop_back();
     }
-  }
-  for (std::size_t at = out.find(no_break_space); at != std::string::npos;
-       at = out.find(no_break_space, at)) {
-    out.replace(at, no_break_space.size(), " ");
   }
   return out;
 }
