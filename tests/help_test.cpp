@@ -105,8 +105,21 @@ TEST(Help, EveryWayOfAskingShowsTheSameText) {
   EXPECT_EQ(request({"help"}).message, request({"-h"}).message);
   // Help of a hidden command is there for whoever knows its name.
   EXPECT_EQ(request({"help", "_spine-wrapper"}).message, request({"_spine-wrapper", "-h"}).message);
-  EXPECT_NE(request({"help", "help"}).message.find("Usage: kav help [COMMAND]..."),
-            std::string::npos);
+  // `help` answers to -h and --help as every command does, under any command with commands.
+  const std::string help_help = request({"help", "help"}).message;
+  EXPECT_NE(help_help.find("Usage: kav help [COMMAND]..."), std::string::npos);
+  EXPECT_NE(help_help.find("-h, --help"), std::string::npos);
+  for (const Words& words : {Words{"help", "-h"}, Words{"help", "--help"}}) {
+    const auto help = request(words);
+    EXPECT_EQ(cmdline::name_of(help.kind), cmdline::name_of(ErrorKind::display_help));
+    EXPECT_EQ(help.message, help_help) << joined(words);
+  }
+  const std::string live_help_help = request({"live", "help", "help"}).message;
+  EXPECT_NE(live_help_help.find("Usage: kav live help [COMMAND]..."), std::string::npos);
+  EXPECT_EQ(request({"live", "help", "-h"}).message, live_help_help);
+  EXPECT_EQ(request({"live", "help", "--help"}).message, live_help_help);
+  // After the end of its options, `help` reads names only.
+  EXPECT_EQ(request({"help", "--", "live", "start"}).message, live_start);
 }
 
 TEST(Help, ShownInsteadOfAValueWhenTheLineNamesNothing) {

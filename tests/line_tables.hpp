@@ -244,6 +244,16 @@ inline const std::vector<Rejected> rejected_unknown_words{
     Rejected{{"live", "setup", "x"}, ErrorKind::unrecognized_subcommand, "'setup'"},
     Rejected{{"boot-spine", "x"}, ErrorKind::unrecognized_subcommand, "'boot-spine'"},
     Rejected{{"help", "bogus"}, ErrorKind::unrecognized_subcommand, "'bogus'"},
+    // Every name after `help` must lead somewhere, after `help help` too.
+    Rejected{{"help", "poll", "xyz"}, ErrorKind::unrecognized_subcommand, "'xyz'"},
+    Rejected{{"help", "help", "xyz"},
+             ErrorKind::unrecognized_subcommand,
+             "unrecognized subcommand 'xyz'\n\nUsage: kav help [COMMAND]..."},
+    Rejected{{"live", "help", "help", "start"}, ErrorKind::unrecognized_subcommand, "'start'"},
+    // `help` reads its own options before its names, as any command does.
+    Rejected{{"help", "-V"}, ErrorKind::unknown_argument, "use 'kav --version'"},
+    Rejected{{"help", "--hlp"}, ErrorKind::unknown_argument, "exists: '--help'"},
+    Rejected{{"help", "poll", "-h"}, ErrorKind::unrecognized_subcommand, "'-h'"},
     // `help` is a command only under a command with commands of its own: under `send` it is an
     // unknown word, and no tip offers the very word refused.
     Rejected{{"help", "send", "help"},
@@ -271,8 +281,20 @@ inline const std::vector<Rejected> rejected_unknown_words{
     Rejected{{"setup", "-x"}, ErrorKind::unknown_argument, "use '-- -x'"},
     Rejected{
         {"send", "-x"}, ErrorKind::unknown_argument, "tip: to pass '-x' as a value, use '-- -x'"},
-    // No "use '-- -x'" where no value is taken, no long name suggested for a one-dash word.
+    // No "use '-- -x'" where no value is taken, no long name suggested for a one-dash word: not
+    // where the command takes no positionals, nor where the line has given them all, nor where
+    // the positional left would refuse the word, nor after `help`, since no command is named with
+    // a dash.
     Rejected{{"whoami", "-x"}, ErrorKind::unknown_argument, "'-x'", "as a value"},
+    Rejected{{"setup", "a", "b", "-x"}, ErrorKind::unknown_argument, "'-x'", "as a value"},
+    Rejected{{"stop", "--all", "x", "-q"}, ErrorKind::unknown_argument, "'-q'", "as a value"},
+    Rejected{{"send", "a", "b", "--zzz"}, ErrorKind::unknown_argument, "'--zzz'", "as a value"},
+    Rejected{{"live", "pulse-wait", "-5"}, ErrorKind::unknown_argument, "'-5'", "as a value"},
+    Rejected{{"help", "-x"}, ErrorKind::unknown_argument, "'-x'", "as a value"},
+    Rejected{{"setup", "a", "-x"}, ErrorKind::unknown_argument, "use '-- -x'"},
+    Rejected{{"stop", "--all", "-q"}, ErrorKind::unknown_argument, "use '-- -q'"},
+    // -V with more after it asks for no version: it is a word like any other.
+    Rejected{{"setup", "x", "-Vx"}, ErrorKind::unknown_argument, "use '-- -Vx'", "--version"},
     Rejected{{"stop", "x", "-xall"}, ErrorKind::unknown_argument, "'-xall'", "'--all'"},
     Rejected{{"setup", "id", "-\u00e9"}, ErrorKind::unknown_argument, "'-\u00e9'"},
     Rejected{{"live", "context-save", "me", "-3"}, ErrorKind::unknown_argument, "use '-- -3'"},
@@ -344,7 +366,13 @@ inline const std::vector<Rejected> rejected_option_misuse{
              ErrorKind::missing_value,
              "to pass '-1' as the value, use '--pulse-interval=-1'"},
     Rejected{{"live", "signoff", "me", "-m", "-x"}, ErrorKind::missing_value, "use '-m=-x'"},
-    Rejected{{"send", "target", "--deferred=yes"}, ErrorKind::switch_with_value, "'yes'"},
+    // The whole text, so that the value and the switch cannot trade places.
+    Rejected{{"send", "target", "--deferred=yes"},
+             ErrorKind::switch_with_value,
+             "error: unexpected value 'yes' for '--deferred' found; no more were expected\n"},
+    Rejected{{"setup", "x", "-h=me"},
+             ErrorKind::switch_with_value,
+             "error: unexpected value 'me' for '-h' found; no more were expected\n"},
     Rejected{{"doctor", "--fix="}, ErrorKind::switch_with_value, "--fix"},
     Rejected{{"setup", "x", "--help=me"}, ErrorKind::switch_with_value, "'me'"},
     Rejected{{"--version=2"}, ErrorKind::switch_with_value, "'2'"},

@@ -47,6 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
         NearMiss{{"sned", "x"}, "a similar subcommand exists: 'send'"},
         NearMiss{{"poll", "x", "--sesion-id", "y"}, "a similar argument exists: '--session-id'"},
         NearMiss{{"hlep"}, "a similar subcommand exists: 'help'"},
+        // `help` is a name like the others: matched whole, so a word it begins is a near miss.
+        NearMiss{{"helpme"}, "a similar subcommand exists: 'help'"},
+        // Each bound on both sides: a name two letters shorter or longer, or whose letters sit two
+        // places away, is within two edits; three is not.
+        NearMiss{{"ringgg"}, "a similar subcommand exists: 'ring'"},
+        NearMiss{{"ringggg"}, ""},
+        NearMiss{{"zzsend"}, "a similar subcommand exists: 'send'"},
+        NearMiss{{"zzzsend"}, ""},
+        NearMiss{{"sendzz"}, "a similar subcommand exists: 'send'"},
+        NearMiss{{"sendzzz"}, ""},
         NearMiss{{"help", "live", "hel"}, "a similar subcommand exists: 'help'"},
         // Only a command with commands of its own has a `help` command to suggest.
         NearMiss{{"help", "whoami", "hel"}, ""},

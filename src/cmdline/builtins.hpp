@@ -83,6 +83,25 @@ inline constexpr CommandSpec help_command{
   return !command.children.empty();
 }
 
+// What one parse against `root` needs to hold its result: the longest chain of chosen commands,
+// and the most arguments along any such chain, the `help` command of a command with commands
+// among them. Results are sized from these at compile time.
+[[nodiscard]] constexpr std::size_t depth_of(const CommandSpec& root) noexcept {
+  std::size_t deepest = has_help_command(root) ? depth_of(help_command) : 0;
+  for (const CommandSpec* child : root.children) {
+    deepest = std::max(deepest, depth_of(*child));
+  }
+  return 1 + deepest;
+}
+
+[[nodiscard]] constexpr std::size_t slots_of(const CommandSpec& root) noexcept {
+  std::size_t most = has_help_command(root) ? slots_of(help_command) : 0;
+  for (const CommandSpec* child : root.children) {
+    most = std::max(most, slots_of(*child));
+  }
+  return root.args.size() + most;
+}
+
 // Calls visit(name) for every name among `children` that a person is shown (and so may be
 // suggested for a near miss): each visible child's name and visible aliases, in order, then
 // `help`, which every command with children has.

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "cmdline/builtins.hpp"
 #include "cmdline/rejection.hpp"
 #include "cmdline/spec.hpp"
 
@@ -136,8 +137,8 @@ struct ArgKey {
 // (Each level's slots are cleared when the level is chosen, not here.)
 template <std::size_t Depth, std::size_t Slots>
 struct MatchStorage {
-  // A rejection keeps the chosen commands, and `help` one more.
-  static_assert(Depth < CommandTrail::capacity, "a grammar nests no deeper than a rejection keeps");
+  // A rejection keeps the chosen commands.
+  static_assert(Depth <= CommandTrail::capacity, "a grammar nests no deeper than a rejection keeps");
   std::array<const CommandSpec*, Depth> commands{};
   std::array<SlotValue, Slots> slots;
 };
@@ -194,8 +195,11 @@ class ParseMatches {
   // --- Writing, as the parser does; these act on the innermost command chosen so far.
 
   [[nodiscard]] const CommandSpec& innermost() const noexcept { return *commands_[depth_ - 1]; }
+  [[nodiscard]] const SlotValue& recorded(std::size_t arg_index) const noexcept {
+    return slots_[innermost_slots_ + arg_index];
+  }
   [[nodiscard]] bool is_recorded(std::size_t arg_index) const noexcept {
-    return !std::holds_alternative<std::monostate>(slots_[innermost_slots_ + arg_index]);
+    return !std::holds_alternative<std::monostate>(recorded(arg_index));
   }
   void record(std::size_t arg_index, SlotValue value) noexcept {
     slots_[innermost_slots_ + arg_index] = value;

@@ -41,7 +41,8 @@ class Parser {
         result_(result) {}
 
   void run() {
-    if (parse_words() && help_when_empty() && finish_command() && child_given()) {
+    if (parse_words() && help_command_ends() && help_when_empty() && finish_command() &&
+        child_given()) {
       *result_ = matches_;
     }
   }
@@ -59,6 +60,16 @@ class Parser {
       }
     }
     return go_on;
+  }
+
+  // The `help` command is read as any command is (its own -h, the end of the options, its names);
+  // at the end of the line it shows the help of the commands it names.
+  Step help_command_ends() {
+    if (&command() != &help_command) {
+      return go_on;
+    }
+    const auto* names = std::get_if<std::span<const std::string_view>>(&matches_.recorded(0));
+    return show_help_of(names == nullptr ? std::span<const std::string_view>{} : *names);
   }
 
   Step help_when_empty() {
@@ -95,14 +106,13 @@ class Parser {
   }
 
   Step take_command_word(std::string_view word) {
-    if (same_word(word, help_command.name)) {
-      return show_help_of(words_.subspan(next_));
-    }
-    const CommandSpec* child = command().child(word);
+    const bool asks_help = same_word(word, help_command.name);
+    const CommandSpec* child = asks_help ? &help_command : command().child(word);
     if (child == nullptr) {
       return unrecognized_subcommand(trail(), word);
     }
-    if (!finish_command()) {
+    // Help is shown whatever the command it is asked of still lacks.
+    if (!asks_help && !finish_command()) {
       return stop;
     }
     if (!matches_.select_subcommand(*child)) {
@@ -214,15 +224,16 @@ class Parser {
     return missing_required();
   }
 
+  // The help of the command that `names` lead to from the one that `help` was asked of. Each name
+  // is a child of the one before it, or its `help`, which has none.
   [[nodiscard]] Step show_help_of(std::span<const std::string_view> names) {
-    CommandTrail target = trail();
+    const auto chosen = matches_.chosen();
+    CommandTrail target(chosen.first(chosen.size() - 1));
     for (const std::string_view name : names) {
       const CommandSpec& parent = target.back();
-      if (has_help_command(parent) && name == help_command.name) {
-        target.push_back(help_command);
-        break;
-      }
-      const CommandSpec* child = parent.child(name);
+      const CommandSpec* child = has_help_command(parent) && same_word(name, help_command.name)
+                                     ? &help_command
+                                     : parent.child(name);
       if (child == nullptr) {
         return unrecognized_subcommand(target, name);
       }
@@ -259,7 +270,13 @@ class Parser {
     return no_arg;
   }
 
-  [[nodiscard]] bool takes_positionals() const noexcept { return nth_positional(0) != no_arg; }
+  // Whether `word` would be taken as a value after the end of the options: a positional is left for
+  // it, and its kind reads it. No command is named with a dash, so `help` takes no such word.
+  [[nodiscard]] bool takes_after_the_options(std::string_view word) const noexcept {
+    const std::size_t index = nth_positional(next_positional_);
+    return index != no_arg && &command() != &help_command &&
+           !is_refused(command().args[index].kind->convert(word));
+  }
 
   // --- Rejections: the facts only. Off the common path, so that it carries none of their frames.
 
@@ -316,7 +333,7 @@ class Parser {
         suggestions.offer(builtin.long_name);
       }
       unknown.suggestions = std::move(suggestions).names();
-      unknown.may_be_a_value = unknown.suggestions.empty() && takes_positionals();
+      unknown.may_be_a_value = unknown.suggestions.empty() && takes_after_the_options(word);
     }
     return reject_at(at, ErrorKind::unknown_argument, std::move(unknown));
   }

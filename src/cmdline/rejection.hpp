@@ -26,8 +26,8 @@ namespace kav::cmdline {
 // The commands from the root to the one a rejection is about, the root first; never empty.
 class CommandTrail {
  public:
-  // Deeper than any grammar needs: a grammar's depth is checked against it when its result storage
-  // is sized (MatchStorage), and `help` adds one level.
+  // Deeper than any grammar needs: a grammar's depth, its `help` commands counted, is checked
+  // against it when its result storage is sized (MatchStorage).
   static constexpr std::size_t capacity = 8;
 
   explicit CommandTrail(std::span<const CommandSpec* const> commands) noexcept {

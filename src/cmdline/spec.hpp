@@ -237,22 +237,4 @@ consteval ChildTable<Size> make_child_table(std::span<const CommandSpec* const> 
   return table;
 }
 
-// What one parse against `root` needs to hold its result: the longest chain of chosen commands,
-// and the most arguments along any such chain. Results are sized from these at compile time.
-[[nodiscard]] constexpr std::size_t depth_of(const CommandSpec& root) noexcept {
-  std::size_t deepest = 0;
-  for (const CommandSpec* child : root.children) {
-    deepest = std::max(deepest, depth_of(*child));
-  }
-  return 1 + deepest;
-}
-
-[[nodiscard]] constexpr std::size_t slots_of(const CommandSpec& root) noexcept {
-  std::size_t most = 0;
-  for (const CommandSpec* child : root.children) {
-    most = std::max(most, slots_of(*child));
-  }
-  return root.args.size() + most;
-}
-
 }  // namespace kav::cmdline

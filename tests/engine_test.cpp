@@ -1,0 +1,175 @@
+// The engine on a grammar that is not kav's, declared in its own tables: the paths that kav's
+// grammar never takes (a parent's own options beside its commands, three levels, a visible alias, a
+// search of children without a compiled index, a trailing list under a command, the version asked
+// of a command that has none).
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cmdline/message.hpp"
+#include "cmdline/parser.hpp"
+#include "cmdline/validate.hpp"
+#include "cmdline/value.hpp"
+
+namespace kav::test {
+namespace {
+
+using namespace cmdline;
+
+//   prog [--opt OPT] [-f|--flag] <COMMAND>          version 2.0
+//   prog group [--level LEVEL] <COMMAND>            help when empty; children searched in order
+//   prog group leaf <ARG>                           visible alias `lf`
+//   prog group tail <FIRST> [REST]...
+constexpr ArgSpec leaf_args[] = {
+    {.id = "arg", .value_name = "ARG", .kind = &text_kind, .positional = true, .required = true}};
+constexpr AliasSpec leaf_aliases[] = {{.name = "lf", .visible = true}};
+constexpr CommandSpec leaf{
+    .name = "leaf", .about = "A leaf", .aliases = leaf_aliases, .args = leaf_args};
+constexpr ArgSpec tail_args[] = {
+    {.id = "first", .value_name = "FIRST", .kind = &text_kind, .positional = true, .required = true},
+    {.id = "rest",
+     .value_name = "REST",
+     .kind = &text_kind,
+     .action = Action::append,
+     .positional = true,
+     .trailing = true}};
+constexpr CommandSpec tail{.name = "tail", .about = "A list", .args = tail_args};
+constexpr const CommandSpec* group_children[] = {&leaf, &tail};
+constexpr ArgSpec group_args[] = {{.id = "level",
+                                   .long_name = "level",
+                                   .value_name = "LEVEL",
+                                   .kind = &decimal_kind<std::uint8_t>}};
+constexpr CommandSpec group{.name = "group",
+                            .about = "A group",
+                            .help_when_empty = true,
+                            .child_required = true,
+                            .args = group_args,
+                            .children = group_children};
+constexpr const CommandSpec* root_children[] = {&group};
+constexpr ArgSpec root_args[] = {
+    {.id = "opt", .long_name = "opt", .value_name = "OPT", .kind = &text_kind},
+    {.id = "flag", .long_name = "flag", .short_name = 'f', .action = Action::set_true}};
+constexpr CommandSpec prog{.name = "prog",
+                           .about = "A program",
+                           .version = "2.0",
+                           .args = root_args,
+                           .children = root_children};
+static_assert(well_formed(prog));
+static_assert(group.child_index.positions.empty(), "the search without an index is under test");
+
+std::string slot_text(const SlotValue& slot) {
+  struct Text {
+    std::string operator()(std::monostate /*nothing*/) const { return "-"; }
+    std::string operator()(std::string_view word) const { return std::string(word); }
+    std::string operator()(std::uint64_t number) const { return std::to_string(number); }
+    std::string operator()(bool on) const { return on ? "on" : "off"; }
+    std::string operator()(std::span<const std::string_view> words) const {
+      std::string out = "[";
+      for (const std::string_view word : words) {
+        out += (out.size() > 1 ? "," : "") + std::string(word);
+      }
+      return out + "]";
+    }
+  };
+  return std::visit(Text{}, slot);
+}
+
+// Each chosen command with what it holds for each of its arguments: "prog opt=x flag=off / ...".
+std::string described(ParseMatches matches) {
+  std::string out;
+  for (;;) {
+    const CommandSpec& command = matches.command();
+    out += command.name;
+    const std::span<SlotValue> values = matches.values_of(command);
+    for (std::size_t index = 0; index < values.size(); ++index) {
+      out += ' ' + std::string(command.args[index].id) + '=' + slot_text(values[index]);
+    }
+    std::optional<ParseMatches::Subcommand> chosen = matches.take_subcommand();
+    if (!chosen) {
+      return out;
+    }
+    out += " / ";
+    matches = chosen->matches;
+  }
+}
+
+struct Line {
+  std::vector<std::string_view> words;  // after the program's name
+  std::optional<ErrorKind> refused;     // absent: accepted
+  std::string_view outcome;  // accepted: the matches described; else a piece of the message
+};
+
+void PrintTo(const Line& line, std::ostream* out) {
+  *out << "prog";
+  for (const std::string_view word : line.words) {
+    *out << ' ' << word;
+  }
+}
+
+class OtherGrammar : public testing::TestWithParam<Line> {};
+
+TEST_P(OtherGrammar, ReadsTheLine) {
+  std::vector<std::string_view> argv{"prog"};
+  argv.insert(argv.end(), GetParam().words.begin(), GetParam().words.end());
+  StorageFor<prog> storage;
+  const auto parsed = parse(ParseMatches(prog, storage), argv);
+  if (!GetParam().refused) {
+    ASSERT_TRUE(parsed) << message(parsed.error());
+    EXPECT_EQ(described(*parsed), GetParam().outcome);
+    return;
+  }
+  ASSERT_FALSE(parsed) << described(*parsed);
+  EXPECT_EQ(name_of(parsed.error().kind), name_of(*GetParam().refused));
+  const std::string text = message(parsed.error(), {.width = 1000});
+  EXPECT_NE(text.find(GetParam().outcome), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines,
+    OtherGrammar,
+    testing::Values(
+        // A parent's options before its commands, each level's values in their own slots.
+        Line{{"--opt", "x", "group", "leaf", "y"},
+             {},
+             "prog opt=x flag=off / group level=- / leaf arg=y"},
+        Line{{"-f", "group", "--level", "7", "leaf", "y"},
+             {},
+             "prog opt=- flag=on / group level=7 / leaf arg=y"},
+        // An option belongs to the command it follows.
+        Line{{"group", "--opt", "x", "leaf", "y"}, ErrorKind::unknown_argument, "'--opt'"},
+        // A visible alias is reported under its command's name, and suggested beside it.
+        Line{{"group", "lf", "y"}, {}, "prog opt=- flag=off / group level=- / leaf arg=y"},
+        Line{{"group", "l", "y"},
+             ErrorKind::unrecognized_subcommand,
+             "some similar subcommands exist: 'leaf', 'lf'"},
+        Line{{"group", "laef", "y"},
+             ErrorKind::unrecognized_subcommand,
+             "a similar subcommand exists: 'leaf'"},
+        Line{{"help", "group"}, ErrorKind::display_help, " A leaf [aliases: lf]\n"},
+        // A trailing list under a command: from its first value on, every word.
+        Line{{"group", "tail", "a", "b", "-c", "--", "d"},
+             {},
+             "prog opt=- flag=off / group level=- / tail first=a rest=[b,-c,--,d]"},
+        Line{{"group", "tail", "a"}, {}, "prog opt=- flag=off / group level=- / tail first=a rest=-"},
+        // A group that shows its help when empty shows it whatever its parent was given.
+        Line{{"--flag", "group"}, ErrorKind::display_help_on_empty, "A group\n\nUsage: prog group"},
+        Line{{"--opt", "x", "group"}, ErrorKind::display_help_on_empty, "Usage: prog group"},
+        Line{{"group", "--level", "1"}, ErrorKind::missing_subcommand, "a subcommand is required"},
+        // The version is the root's; asked of a command below, the tip points to it.
+        Line{{"-V"}, ErrorKind::display_version, "prog 2.0"},
+        Line{{"group", "-V"}, ErrorKind::unknown_argument, "to print the version, use 'prog --version'"},
+        Line{{"group", "leaf", "y", "--version"},
+             ErrorKind::unknown_argument,
+             "to print the version, use 'prog --version'"},
+        Line{{"group", "--level", "256", "leaf", "y"},
+             ErrorKind::invalid_value,
+             "the largest allowed is 255"}));
+
+}  // namespace
+}  // namespace kav::test
