@@ -26,8 +26,22 @@ std::optional<std::string> wrong_outcome() {
   return failure_of(kase);
 }
 
-void wrong_runner() {
-  if (const auto failure = wrong_outcome()) {
+// The checks of parse_live_context_save on a summary of as many other words: fails with "field
+// `summary` differs", since a list is compared item by item.
+std::optional<std::string> other_summary_outcome() {
+  using namespace kav::cli;    // NOLINT(google-build-using-namespace)
+  using namespace kav::suite;  // NOLINT(google-build-using-namespace)
+  constexpr auto kase = CaseSite{"other_summary_on_purpose", 1, 1}(
+      line("kav", "live", "context-save", "selfid", "a", "b"),
+      expect<live::ContextSave>("expected Live ContextSave, got "),
+      equals<&live::ContextSave::self_id>("selfid"),
+      list<&live::ContextSave::summary>("summary", "text"));
+  return failure_of(kase);
+}
+
+template <std::optional<std::string> (*Outcome)()>
+void runner() {
+  if (const auto failure = Outcome()) {
     GTEST_FAIL() << *failure;
   }
 }
@@ -40,7 +54,7 @@ int main(int argc, char** argv) {
     return *std::ranges::find(registry, name, &CaseDescriptor::name);
   };
   const auto make_wrong = [](CaseDescriptor& descriptor) {
-    descriptor.runner = &wrong_runner;
+    descriptor.runner = &runner<&wrong_outcome>;
     descriptor.outcome = &wrong_outcome;
   };
 
@@ -63,6 +77,10 @@ int main(int argc, char** argv) {
   // Expected to fail with a text, and failing with another message: it fails.
   make_wrong(named("parse_list"));
   named("parse_list").expected_failure = FailureExpected{"no such text"};
+
+  // A list of the right length with other items: it fails.
+  named("parse_live_context_save").runner = &runner<&other_summary_outcome>;
+  named("parse_live_context_save").outcome = &other_summary_outcome;
 
   return kav::suite::run_cases(registry, argc, argv);
 }

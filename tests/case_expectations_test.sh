@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the program built by case_expectations.cpp: ignored cases are skipped with their reason,
-# and a case expected to fail passes only when it fails (with the given text, when there is one).
+# a case expected to fail passes only when it fails (with the given text, when there is one), and a
+# list check fails on a list of the right length with other items.
 # Usage: case_expectations_test.sh path/to/case_expectations
 set -u
 program=$1
@@ -52,8 +53,12 @@ check 1 '[  FAILED  ] cli_parse.parse_list' \
   'the case failed as expected, but its message does not contain "no such text"' \
   'message: expected Setup, got Stop { id: None, all: true }' -- --exact parse_list
 
-# All 43 at once: 2 skipped, 3 failed, the other 38 passed.
-check 1 '[  PASSED  ] 38 tests.' '[  SKIPPED ] 2 tests' '[  FAILED  ] 3 tests' --
+# A list of as many other items: fails, naming the field.
+check 1 '[  FAILED  ] cli_parse.parse_live_context_save' 'field `summary` differs' \
+  'obtained: ["a", "b"]' -- --exact parse_live_context_save
+
+# All 43 at once: 2 skipped, 4 failed, the other 37 passed.
+check 1 '[  PASSED  ] 37 tests.' '[  SKIPPED ] 2 tests' '[  FAILED  ] 4 tests' --
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

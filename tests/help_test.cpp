@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -272,6 +273,14 @@ TEST(Layout, NamesAndTextsShareLinesFromSixtyColumns) {
                       "Pulse interval in seconds."),
             std::string::npos)
       << wide;
+  // A name exactly as wide as the room beside the texts keeps its text beside it; one column less
+  // and it leaves its line to itself.
+  const std::string beside = "      --pulse-interval <PULSE_INTERVAL>  Pulse interval in seconds.";
+  EXPECT_NE(help(poll, {.width = 82}).find(beside), std::string::npos) << help(poll, {.width = 82});
+  EXPECT_NE(help(poll, {.width = 83}).find(beside), std::string::npos) << help(poll, {.width = 83});
+  EXPECT_NE(help(poll, {.width = 81}).find("      --pulse-interval <PULSE_INTERVAL>\n"),
+            std::string::npos)
+      << help(poll, {.width = 81});
   EXPECT_NE(help(poll, {.width = 60}).find("--timeout <TIMEOUT>  TCP"), std::string::npos);
   const std::string narrow = help(poll, {.width = 59});
   EXPECT_NE(narrow.find("      --timeout <TIMEOUT>\n          TCP accept timeout"),
@@ -374,6 +383,26 @@ TEST(ErrorLayout, WrapsToTheWidthKeepingEchoedWordsWhole) {
       EXPECT_EQ(without_styles(rejection(words, {.width = width, .styled = true}).message), text)
           << joined(words) << " styled at " << width << " columns";
     }
+  }
+}
+
+// A line exactly as wide as the room stays whole, the last line of the text and a word with pieces
+// glued to it ("'--help'.") measured as any other; one column less breaks it.
+TEST(ErrorLayout, ALineExactlyAsWideAsTheRoomStaysWhole) {
+  const std::string whole = "\n\nUsage: kav [COMMAND]\n\nFor more information, try '--help'.";
+  const std::string broken = "\n\nUsage: kav [COMMAND]\n\nFor more information, try\n'--help'.";
+  const std::string x = "error: unrecognized subcommand 'x'";
+  const std::string foobar = "error: unrecognized subcommand\n       'foobar'";
+  const std::tuple<Words, std::size_t, std::string> rows[] = {
+      {{"x"}, 33, "error: unrecognized subcommand\n       'x'" + broken},
+      {{"x"}, 34, x + broken},
+      {{"x"}, 35, x + whole},
+      {{"foobar"}, 34, foobar + broken},
+      {{"foobar"}, 35, foobar + whole},
+      {{"foobar"}, 36, foobar + whole},
+  };
+  for (const auto& [words, width, text] : rows) {
+    EXPECT_EQ(rejection(words, {.width = width}).message, text) << joined(words) << " at " << width;
   }
 }
 

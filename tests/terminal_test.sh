@@ -93,5 +93,16 @@ for setting in NO_COLOR=1 TERM=dumb; do
     fail "kav poll --help at 80 columns is laid out as at 60"
 done
 
+# A terminal that nobody sized reports 0 columns: that is no width, so the default's 100 hold.
+runs=$((runs + 1))
+command="$(printf '%q ' env -u COLUMNS -u CLICOLOR_FORCE NO_COLOR=1 "$kav_parse" poll --help)"
+terminal new-session -d -x 200 -y 200 -s "run$runs" \
+  "stty cols 0 rows 0; $command; tmux wait-for -S done$runs; exec sleep 600"
+terminal wait-for "done$runs"
+terminal capture-pane -p -t "run$runs" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' >"$scratch/unsized.text"
+terminal kill-session -t "run$runs"
+cmp -s "$scratch/unsized.text" <(COLUMNS=100 "$kav_parse" poll --help) ||
+  fail "kav poll --help on a terminal of 0 columns: not laid out for 100 columns"
+
 [ $failures -eq 0 ] && echo "terminal: $runs screens as expected"
 exit $((failures > 0))
