@@ -18,6 +18,7 @@
 
 #include "checks.hpp"
 #include "cmdline/help.hpp"
+#include "cmdline/message.hpp"
 #include "cmdline/value.hpp"
 
 namespace {

@@ -37,42 +37,60 @@ consteval Argv<sizeof...(Words)> line(Words... words) {
 }
 
 // --- Where the expected value sits in a Cli: among the commands of a group, or in the group that
-// one of them holds (a command under `live`, inside Live).
+// one of them holds (a command under `live`, inside Live). Which commands to look into is known
+// when the case is compiled; at run time it is a look at the command chosen at each level.
 
-template <class T, cli::CommandGroupType Group>
-const T* find_command(const Group& group) noexcept;
+template <class T, class... Variants>
+const T* find_among(const std::variant<Variants...>& chosen) noexcept;
 
+template <class T, class Group>
+const T* find_command(const Group& group) noexcept {
+  const cmdline::variant_of_t<Group>& chosen = group;
+  return find_among<T>(chosen);
+}
+
+// T within the group of commands that `command` holds, if it holds one.
 template <class T, class Command>
 const T* find_in_fields(const Command& command) noexcept {
   const T* found = nullptr;
-  cli::decl::for_each_arg(cli::declaration<Command>, [&](const auto& arg) {
-    using F = typename std::remove_cvref_t<decltype(arg)>::field;
-    if constexpr (cli::CommandGroupType<typename F::type>) {
+  cmdline::for_each_field<Command>([&](auto declared) {
+    using F = typename decltype(declared)::field;
+    if constexpr (cmdline::CommandGroupType<typename F::type>) {
       found = find_command<T>(command.*F::member);
     }
   });
   return found;
 }
 
-template <class T, cli::CommandGroupType Group>
-const T* find_command(const Group& group) noexcept {
-  return std::visit(
-      [](const auto& variant) -> const T* {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(variant)>, T>) {
-          return &variant;
-        } else {
-          return find_in_fields<T>(variant);
-        }
-      },
-      group);
+// T below Variant, when Variant is the command chosen and holds commands of its own: whether
+// `found` was set.
+template <class T, class Variant, class... Variants>
+bool find_below(const std::variant<Variants...>& chosen, const T*& found) noexcept {
+  if constexpr (cmdline::holds_commands<Variant>) {
+    if (const Variant* command = std::get_if<Variant>(&chosen)) {
+      found = find_in_fields<T>(*command);
+    }
+  }
+  return found != nullptr;
+}
+
+template <class T, class... Variants>
+const T* find_among(const std::variant<Variants...>& chosen) noexcept {
+  if constexpr ((std::is_same_v<T, Variants> || ...)) {
+    return std::get_if<T>(&chosen);
+  } else {
+    const T* found = nullptr;
+    static_cast<void>((find_below<T, Variants>(chosen, found) || ...));
+    return found;
+  }
 }
 
 // The id under which the declaration of T names the field `Member`.
 template <class T, auto Member>
 consteval std::string_view field_name() {
   std::string_view name;
-  cli::decl::for_each_arg(cli::declaration<T>, [&](const auto& arg) {
-    using F = typename std::remove_cvref_t<decltype(arg)>::field;
+  cmdline::for_each_field<T>([&](auto declared) {
+    using F = typename decltype(declared)::field;
     if constexpr (std::is_same_v<std::remove_const_t<decltype(F::member)>, decltype(Member)>) {
       if (F::member == Member) {
         name = F::id;

@@ -1,10 +1,11 @@
 // The binding from parse results to the model, and the four operations it reads them with.
 // Results are made by hand here: a declaration that disagrees with the model does not compile,
 // so these errors cannot be reached through the parser.
-#include "cli/binding.hpp"
+#include "cmdline/bind.hpp"
 
 #include <gtest/gtest.h>
 
+#include "cli/grammar.hpp"
 #include "cli/render.hpp"
 
 namespace kav::cli {
@@ -52,7 +53,7 @@ TEST(Binding, SubcommandThatIsNotACommand) {
   const auto commands = Commands::from_matches(root);
   ASSERT_FALSE(commands);
   expect_error(commands.error(),
-               ErrorKind::unrecognized_subcommand,
+               ErrorKind::unbound_subcommand,
                "the subcommand 'bogus' wasn't recognized");
 
   Storage live_storage;
@@ -61,7 +62,7 @@ TEST(Binding, SubcommandThatIsNotACommand) {
   const auto live_commands = LiveCommands::from_matches(live);
   ASSERT_FALSE(live_commands);
   expect_error(live_commands.error(),
-               ErrorKind::unrecognized_subcommand,
+               ErrorKind::unbound_subcommand,
                "the subcommand 'bogus' wasn't recognized");
 }
 
@@ -71,7 +72,7 @@ TEST(Binding, ReportsTheFirstMissingFieldInDeclarationOrder) {
   const auto commands = Commands::from_matches(root);
   ASSERT_FALSE(commands);
   expect_error(commands.error(),
-               ErrorKind::missing_required_argument,
+               ErrorKind::unbound_value,
                "the following required argument was not provided: self_id");
   // An error from the cli's own binding comes back unchanged.
   Storage again_storage;
@@ -84,7 +85,7 @@ TEST(Binding, BooleansAreRequiredValuesToo) {
   Storage storage;
   ParseMatches root = root_choosing(command_spec<Doctor>, storage);
   expect_error(Commands::from_matches(root).error(),
-               ErrorKind::missing_required_argument,
+               ErrorKind::unbound_value,
                "the following required argument was not provided: fix");
 }
 

@@ -138,7 +138,7 @@ std::optional<ErrorKind> outcome(const Words& words) {
   if (parsed) {
     return std::nullopt;
   }
-  return parsed.error().kind;
+  return parsed.error().kind();
 }
 
 // Words that name nothing in the grammar: a plain one, and one read as an option.

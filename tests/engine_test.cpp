@@ -125,7 +125,7 @@ TEST_P(OtherGrammar, ReadsTheLine) {
     return;
   }
   ASSERT_FALSE(parsed) << described(*parsed);
-  EXPECT_EQ(name_of(parsed.error().kind), name_of(*GetParam().refused));
+  EXPECT_EQ(name_of(parsed.error().kind()), name_of(*GetParam().refused));
   const std::string text = message(parsed.error(), {.width = 1000});
   EXPECT_NE(text.find(GetParam().outcome), std::string::npos) << text;
 }

@@ -13,7 +13,7 @@ class RejectedLine : public testing::TestWithParam<Rejected> {};
 TEST_P(RejectedLine, GivesTheExpectedError) {
   const auto parsed = parse_line_of(GetParam().words);
   ASSERT_FALSE(parsed) << cli::to_string(*parsed->command);
-  EXPECT_EQ(cmdline::name_of(parsed.error().kind), cmdline::name_of(GetParam().kind));
+  EXPECT_EQ(cmdline::name_of(parsed.error().kind()), cmdline::name_of(GetParam().kind));
   // Wide enough that no message is wrapped, so that a piece can be looked for whole.
   const std::string message = cmdline::message(parsed.error(), {.width = 1000});
   EXPECT_NE(message.find(GetParam().names), std::string::npos) << message;

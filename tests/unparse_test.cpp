@@ -77,7 +77,7 @@ class RandomValues {
   Commands command() { return value(std::type_identity<Commands>{}); }
 
  private:
-  template <CommandGroupType Group, std::size_t... Index>
+  template <cmdline::CommandGroupType Group, std::size_t... Index>
   Group pick_variant(std::index_sequence<Index...> /*variants*/) {
     using Make = Group (*)(RandomValues&);
     constexpr std::array<Make, sizeof...(Index)> makers{+[](RandomValues& random) {
@@ -89,8 +89,8 @@ class RandomValues {
   template <class T>
   T fields() {
     T command{};
-    decl::for_each_arg(declaration<T>, [&](const auto& arg) {
-      using F = typename std::remove_cvref_t<decltype(arg)>::field;
+    cmdline::for_each_field<T>([&](auto declared) {
+      using F = typename decltype(declared)::field;
       command.*F::member = value(std::type_identity<typename F::type>{});
     });
     return command;
@@ -101,7 +101,7 @@ class RandomValues {
   }
   bool chance() { return below(2) == 0; }
 
-  template <CommandGroupType Group>
+  template <cmdline::CommandGroupType Group>
   Group value(std::type_identity<Group> /*type*/) {
     return pick_variant<Group>(
         std::make_index_sequence<std::variant_size_v<typename Group::Base>>{});

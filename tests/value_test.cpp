@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/value_types.hpp"
+#include "cmdline/value_traits.hpp"
+#include "cmdline/message.hpp"
 #include "cmdline/similar.hpp"
 
 namespace kav::cmdline {
@@ -67,7 +68,7 @@ TEST(ValueOf, ReadsAWordIntoItsTypeOrIntoNothing) {
   const Converted read = ValueTraits<std::uint32_t>::kind->convert("4294967296");
   const Refusal* refused = refusal_of(read);
   ASSERT_NE(refused, nullptr);
-  EXPECT_EQ(refused->why, "number too large: the largest allowed is 4294967295");
+  EXPECT_EQ(refusal_text(*refused), "number too large: the largest allowed is 4294967295");
 }
 
 TEST(EditDistance, CountsEditsUpToALimit) {

@@ -25,7 +25,6 @@
 
 namespace {
 
-using kav::cmdline::ErrorKind;
 using kav::cmdline::TextLayout;
 
 std::optional<std::string_view> environment(const char* name) {
@@ -79,10 +78,6 @@ TextLayout layout_for(int stream) {
   return {.width = width_for(stream), .styled = styled_for(stream)};
 }
 
-bool goes_to_standard_output(ErrorKind kind) {
-  return kind == ErrorKind::display_help || kind == ErrorKind::display_version;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,7 +93,7 @@ int main(int argc, char** argv) {
   int status = kav::front_end::accepted_status;
   if (!parsed) {
     const kav::cmdline::Rejection& rejection = parsed.error();
-    const bool asked = goes_to_standard_output(rejection.kind);
+    const bool asked = kav::cmdline::is_request(rejection.kind());
     text = kav::cmdline::message(rejection, layout_for(asked ? STDOUT_FILENO : STDERR_FILENO));
     out = asked ? &std::cout : &std::cerr;
     status = asked ? kav::front_end::accepted_status : kav::front_end::rejected_status;

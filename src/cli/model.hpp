@@ -1,9 +1,10 @@
 // The typed value that an accepted kav command line becomes: a Cli holding one of the 28
 // top-level commands, and for `live` one of its 15 subcommands. The order of the variants is
-// the order of the grammar and of help listings, which are derived from it.
+// the order of the grammar and of help listings, which are derived from it. A group of commands
+// (Commands, LiveCommands) recognises its names and binds the chosen one as its declarations say
+// (cmdline/bind.hpp).
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -13,48 +14,16 @@
 #include <variant>
 #include <vector>
 
+#include "cmdline/command_group.hpp"
 #include "cmdline/error.hpp"
 #include "cmdline/matches.hpp"
-#include "cmdline/rejection.hpp"
 
 namespace kav::cli {
 
-using cmdline::BindingFailure;
+using cmdline::CommandGroup;
 using cmdline::ParseError;
 using cmdline::ParseMatches;
 using cmdline::Result;
-
-// One command chosen among several, such as the commands of kav or those under `live`. Recognising
-// a command's name and binding the chosen one follow from the declarations of the variants
-// (cli/binding.hpp), so a group is its variants, in the order of the grammar and of help.
-template <class Self, class... Variants>
-struct CommandGroup : std::variant<Variants...> {
-  using Base = std::variant<Variants...>;
-  using Base::Base;
-
-  // True exactly for the command names of the variants (not their aliases).
-  [[nodiscard]] static bool has_name(std::string_view name) noexcept;
-  [[nodiscard]] static Result<Self> from_matches(ParseMatches& matches);
-  // As from_matches, but building the chosen command in `target`; on an error `target` holds a
-  // partly bound command, which the caller discards.
-  [[nodiscard]] static std::optional<BindingFailure> bind(Self& target, ParseMatches& matches);
-  // The position of the variant that `chosen` declares (or, for a command of another grammar,
-  // that has its name); the number of variants when there is none.
-  [[nodiscard]] static std::size_t variant_for(const cmdline::CommandSpec& chosen) noexcept;
-  // bind, for a chosen subcommand already known to be variant number `variant`; `target`
-  // is a Self or a std::optional<Self>, in which the command is then made.
-  template <class Target>
-  [[nodiscard]] static std::optional<BindingFailure> bind_variant(Target& target,
-                                                                  ParseMatches& matches,
-                                                                  std::size_t variant);
-};
-
-template <class T>
-concept CommandGroupType = requires {
-  typename T::Base;
-  requires std::derived_from<T, typename T::Base>;
-  { T::has_name(std::string_view{}) } -> std::same_as<bool>;
-};
 
 namespace live {
 
@@ -354,7 +323,8 @@ struct Commands : CommandGroup<Commands,
 struct Cli {
   std::optional<Commands> command;
 
-  // A chosen subcommand that is not one of Commands leaves `command` absent; it is not an error.
+  // A chosen subcommand that is not one of Commands leaves `command` absent; it is not an error
+  // (cli/parse_cli.cpp).
   [[nodiscard]] static Result<Cli> from_matches(ParseMatches& matches);
   friend bool operator==(const Cli&, const Cli&) = default;
 };

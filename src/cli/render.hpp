@@ -3,35 +3,40 @@
 // Texts are quoted and escaped so that the line shows every character and stays one line.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
-#include <ostream>
 #include <string>
-#include <string_view>
-#include <type_traits>
-#include <variant>
 #include <vector>
 
-#include "cli/grammar.hpp"
 #include "cli/model.hpp"
 #include "cli/text_sink.hpp"
-#include "cli/value_types.hpp"
+#include "cli/value_text.hpp"
 
 namespace kav::cli {
 
-template <CommandGroupType Group>
-void render(TextSink sink, const Group& command);
+// A group's command: the struct's name, then every field in declaration order.
+void render(TextSink sink, const Commands& command);
+void render(TextSink sink, const LiveCommands& command);
 
 // --- Field values, as a report shows them on their own.
 
-template <cmdline::ValueType T>
+template <class T>
+  requires requires { ValueText<T>::render; }
 void render_value(TextSink sink, const T& value) {
-  cmdline::ValueTraits<T>::render(sink, value);
+  ValueText<T>::render(sink, value);
 }
 
 inline void render_value(TextSink sink, bool flag) {
   sink(flag ? "true" : "false");
 }
 void render_value(TextSink sink, const char*) = delete;  // would otherwise pass for a bool
+
+inline void render_value(TextSink sink, const Commands& command) {
+  render(sink, command);
+}
+inline void render_value(TextSink sink, const LiveCommands& command) {
+  render(sink, command);
+}
 
 template <class T>
 void render_value(TextSink sink, const std::optional<T>& value) {
@@ -54,11 +59,6 @@ void render_value(TextSink sink, const std::vector<T>& values) {
   sink("]");
 }
 
-template <CommandGroupType Group>
-void render_value(TextSink sink, const Group& command) {
-  render(sink, command);
-}
-
 template <class T>
 [[nodiscard]] std::string value_text(const T& value) {
   std::string out;
@@ -66,40 +66,9 @@ template <class T>
   return out;
 }
 
-// --- Commands: the variant's name, then every field in declaration order.
-
-template <class T>
-void render_fields(TextSink sink, const T& command) {
-  sink(declaration_t<T>::variant_name);
-  if constexpr (decl::field_count<T>() > 0) {
-    sink(" { ");
-    bool first = true;
-    decl::for_each_arg(declaration<T>, [&](const auto& arg) {
-      using F = typename std::remove_cvref_t<decltype(arg)>::field;
-      sink(first ? "" : ", ");
-      first = false;
-      sink(F::id);
-      sink(": ");
-      render_value(sink, command.*F::member);
-    });
-    sink(" }");
-  }
-}
-
-template <CommandGroupType Group>
-void render(TextSink sink, const Group& command) {
-  std::visit([sink](const auto& variant) { render_fields(sink, variant); }, command);
-}
-
-template <CommandGroupType Group>
-[[nodiscard]] std::string to_string(const Group& command) {
-  return value_text(command);
-}
-
-template <CommandGroupType Group>
-std::ostream& operator<<(std::ostream& out, const Group& command) {
-  render(TextSink(out), command);
-  return out;
-}
+[[nodiscard]] std::string to_string(const Commands& command);
+[[nodiscard]] std::string to_string(const LiveCommands& command);
+std::ostream& operator<<(std::ostream& out, const Commands& command);
+std::ostream& operator<<(std::ostream& out, const LiveCommands& command);
 
 }  // namespace kav::cli

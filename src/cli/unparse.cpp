@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/grammar.hpp"
-#include "cli/value_types.hpp"
+#include "cli/value_text.hpp"
 #include "cmdline/syntax.hpp"
 
 namespace kav::cli {
@@ -11,9 +11,10 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-template <cmdline::ValueType T>
+template <class T>
+  requires requires { ValueText<T>::to_word; }
 void append_values(Words& words, const T& value) {
-  words.push_back(cmdline::ValueTraits<T>::to_word(value));
+  words.push_back(ValueText<T>::to_word(value));
 }
 template <class T>
 void append_values(Words& words, const std::optional<T>& value) {
@@ -28,10 +29,10 @@ void append_values(Words& words, const std::vector<T>& values) {
   }
 }
 
-template <class F, class T>
-void append_option(Words& words, const T& value) {
+template <class T>
+void append_option(Words& words, const cmdline::ArgSpec& arg, const T& value) {
   std::string option(cmdline::word_syntax.long_prefix);
-  option += F::long_name;
+  option += arg.long_name;
   if constexpr (std::is_same_v<T, bool>) {
     if (value) {
       words.push_back(std::move(option));
@@ -47,26 +48,21 @@ void append_option(Words& words, const T& value) {
   }
 }
 
-template <CommandGroupType Group>
+template <cmdline::CommandGroupType Group>
 void append_command(Words& words, const Group& command);
 
 template <class T>
 void append_command_words(Words& words, const T& command) {
   words.emplace_back(declaration<T>.info.name);
   Words positionals;
-  decl::for_each_arg(declaration<T>, [&](const auto& arg) {
-    using F = typename std::remove_cvref_t<decltype(arg)>::field;
-    constexpr decl::Shape shape = decl::shape_v<F>;
-    const auto& field = command.*F::member;
-    if constexpr (shape == decl::Shape::list) {
-      append_values(positionals, field);
-    } else if constexpr (shape == decl::Shape::switch_) {
-      append_option<F>(words, field);
-    } else if constexpr (shape != decl::Shape::commands) {
-      if (arg.form == decl::Form::positional) {
-        append_values(positionals, field);
+  cmdline::for_each_field<T>([&](auto declared) {
+    using F = typename decltype(declared)::field;
+    if constexpr (cmdline::shape_v<F> != cmdline::Shape::commands) {
+      constexpr const cmdline::ArgSpec& arg = cmdline::argument_of<T, decltype(declared)::index>;
+      if constexpr (arg.positional) {
+        append_values(positionals, command.*F::member);
       } else {
-        append_option<F>(words, field);
+        append_option(words, arg, command.*F::member);
       }
     }
   });
@@ -74,15 +70,15 @@ void append_command_words(Words& words, const T& command) {
     words.emplace_back(cmdline::word_syntax.end_of_options);
   }
   words.insert(words.end(), positionals.begin(), positionals.end());
-  decl::for_each_arg(declaration<T>, [&](const auto& arg) {
-    using F = typename std::remove_cvref_t<decltype(arg)>::field;
-    if constexpr (decl::shape_v<F> == decl::Shape::commands) {
+  cmdline::for_each_field<T>([&](auto declared) {
+    using F = typename decltype(declared)::field;
+    if constexpr (cmdline::shape_v<F> == cmdline::Shape::commands) {
       append_command(words, command.*F::member);
     }
   });
 }
 
-template <CommandGroupType Group>
+template <cmdline::CommandGroupType Group>
 void append_command(Words& words, const Group& command) {
   std::visit([&words](const auto& variant) { append_command_words(words, variant); }, command);
 }

@@ -16,6 +16,9 @@ std::string_view name_of(ErrorKind kind) noexcept {
     case ErrorKind::invalid_value: return "invalid_value";
     case ErrorKind::switch_with_value: return "switch_with_value";
     case ErrorKind::repeated_argument: return "repeated_argument";
+    case ErrorKind::result_too_small: return "result_too_small";
+    case ErrorKind::unbound_value: return "unbound_value";
+    case ErrorKind::unbound_subcommand: return "unbound_subcommand";
   }
   return "unknown";
 }

@@ -1,6 +1,6 @@
-// Errors as values: every rejected line, and every request to show help or version text,
-// reaches the caller as a ParseError with a kind and the complete text to show (or, for a caller
-// that writes the text itself, as the facts of a Rejection).
+// Errors as values: every rejected line, and every request to show help or version text, reaches
+// the caller as the facts of a Rejection (rejection.hpp), or as a ParseError with a kind and the
+// complete text to show. Result holds a value or the error that explains why there is none.
 #pragma once
 
 #include <cassert>
@@ -12,23 +12,40 @@
 
 namespace kav::cmdline {
 
+// What kind of answer a line got instead of a value. A rejection's facts tell it (rejection.hpp):
+// each kind has facts of its own type.
 enum class ErrorKind : std::uint8_t {
   display_help,               // -h, --help or the help command: the text is the help
   display_help_on_empty,      // the line named nothing where the command needs something
   display_version,            // -V or --version
   missing_required_argument,  // names every missing argument
-  missing_subcommand,
-  unrecognized_subcommand,
-  unknown_argument,     // an option the command does not declare
-  unexpected_argument,  // a positional word beyond those the command declares
-  missing_value,        // an option that takes a value was given none
-  invalid_value,        // a value that does not convert to its argument's type
-  switch_with_value,    // --switch=value
-  repeated_argument,    // an option or switch given twice
+  missing_subcommand,         // a command that needs one of its commands got none
+  unrecognized_subcommand,    // a word where a command's name was expected
+  unknown_argument,           // an option the command does not declare
+  unexpected_argument,        // a positional word beyond those the command declares
+  missing_value,              // an option that takes a value was given none
+  invalid_value,              // a value that does not convert to its argument's type
+  switch_with_value,          // --switch=value
+  repeated_argument,          // an option or switch given twice
+  result_too_small,           // the storage of the result could not hold the chosen command
+  // A binding's, which fills a model from matches that disagree with it:
+  unbound_value,       // a field that must hold a value has none
+  unbound_subcommand,  // the chosen command is none of the group's commands
 };
 
+inline constexpr std::size_t error_kind_count =
+    static_cast<std::size_t>(ErrorKind::unbound_subcommand) + 1;
+
+// "display_help", "invalid_value": the kind's name as the code spells it.
 [[nodiscard]] std::string_view name_of(ErrorKind kind) noexcept;
 
+// Whether the line asked for a text (the help or the version) rather than being refused: such a
+// text goes to standard output, and the program succeeds.
+[[nodiscard]] constexpr bool is_request(ErrorKind kind) noexcept {
+  return kind == ErrorKind::display_help || kind == ErrorKind::display_version;
+}
+
+// A kind and the whole text to show for it, for a caller that wants the text made.
 struct ParseError {
   ErrorKind kind = ErrorKind::unknown_argument;
   std::string message;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cmdline/builtins.hpp"
+#include "cmdline/message.hpp"
 #include "cmdline/syntax.hpp"
 #include "cmdline/text.hpp"
 
@@ -17,14 +18,6 @@ namespace {
 constexpr std::size_t two_column_width = 60;
 // Where texts start when they go under their names.
 constexpr std::size_t stacked_text_indent = 10;
-// Where the rest of a usage, a message or a tip goes on when it wraps: under the text after the
-// label ("Usage: ", "error: ", "  tip: ").
-constexpr std::size_t label_indent = 7;
-
-// On a narrow screen, indentation yields so that at least three quarters of a line hold words.
-std::size_t fitting(std::size_t indent, std::size_t width) noexcept {
-  return std::min(indent, width / 4);
-}
 
 // One line of a listing: a name (with an option's short form before it and its value name after
 // it), and the text that describes it.
@@ -135,7 +128,7 @@ std::string described(const ArgSpec& arg) {
     if (!text.empty()) {
       text += ' ';
     }
-    text += "[default: ";
+    text += wording::default_opening;
     text += *arg.default_value;
     text += ']';
   }
@@ -152,13 +145,13 @@ std::string about_with_aliases(const CommandSpec& command) {
     }
   }
   if (!visible.empty()) {
-    text += " [aliases: " + visible + "]";
+    text.append(" ").append(wording::aliases_opening).append(visible).append("]");
   }
   return text;
 }
 
 Section command_section(const CommandSpec& command) {
-  Section section{.heading = "Commands:"};
+  Section section{.heading = wording::commands};
   if (!has_help_command(command)) {
     return section;
   }
@@ -174,7 +167,7 @@ Section command_section(const CommandSpec& command) {
 }
 
 Section positional_section(const CommandSpec& command) {
-  Section section{.heading = "Arguments:"};
+  Section section{.heading = wording::arguments};
   for (const ArgSpec& arg : command.args) {
     if (arg.positional) {
       section.entries.push_back({.name = display_name(arg), .text = described(arg)});
@@ -197,7 +190,7 @@ Entry option_entry(const ArgSpec& arg) {
 }
 
 Section option_section(const CommandSpec& command) {
-  Section section{.heading = "Options:"};
+  Section section{.heading = wording::options};
   for (const ArgSpec& arg : command.args) {
     if (!arg.positional) {
       section.entries.push_back(option_entry(arg));
@@ -212,8 +205,8 @@ Section option_section(const CommandSpec& command) {
 }
 
 void write_usage(TextFlow& flow, const CommandPath& path) {
-  flow.piece(path.program, Tone::name);
-  for (const CommandSpec* command : path.commands.subspan(1)) {
+  flow.piece(path.program(), Tone::name);
+  for (const CommandSpec* command : path.commands().subspan(1)) {
     flow.space();
     flow.piece(command->name, Tone::name);
   }
@@ -234,12 +227,6 @@ void write_usage(TextFlow& flow, const CommandPath& path) {
   }
 }
 
-void write_usage_line(TextFlow& flow, const CommandPath& path) {
-  flow.new_line(0, fitting(label_indent, flow.width()));
-  flow.piece("Usage:", Tone::heading);
-  flow.space();
-  write_usage(flow, path);
-}
 
 // The pieces of an argument's display name, in order: "[", "MODE", "]"; "--", "timeout", " <",
 // "TIMEOUT", ">".
@@ -269,29 +256,13 @@ void for_each_display_piece(const ArgSpec& arg, const Emit& emit) {
   }
 }
 
-// A word of the line, escaped as everywhere, and with its single quotes escaped too, since it is
-// shown between single quotes.
-void append_escaped_for_quotes(std::string& out, std::string_view word) {
-  write_escaped(
-      [&out](std::string_view piece) {
-        for (std::size_t quote = piece.find('\''); quote != std::string_view::npos;
-             quote = piece.find('\'')) {
-          out.append(piece.substr(0, quote));
-          out += "\\'";
-          piece.remove_prefix(quote + 1);
-        }
-        out.append(piece);
-      },
-      word);
-}
-
 }  // namespace
 
 bool help_names_default(const ArgSpec& arg) noexcept {
   if (!arg.default_value) {
     return false;
   }
-  constexpr std::string_view opening = "(default: ";
+  constexpr std::string_view opening = wording::default_in_help;
   const std::string_view help = arg.help;
   const std::string_view value = *arg.default_value;
   for (std::size_t at = help.find(opening); at != std::string_view::npos;
@@ -328,14 +299,6 @@ void append_display_name(std::string& out, const ArgSpec& arg) {
   for_each_display_piece(arg, [&out](std::string_view piece) { out.append(piece); });
 }
 
-std::string usage_text(const CommandPath& path, TextLayout layout) {
-  std::string text;
-  TextFlow flow(text, layout);
-  flow.new_line(0, fitting(label_indent, layout.width));
-  write_usage(flow, path);
-  return text;
-}
-
 std::string help_text(const CommandPath& path, TextLayout layout) {
   const CommandSpec& command = path.back();
   std::string text;
@@ -357,93 +320,17 @@ std::string help_text(const CommandPath& path, TextLayout layout) {
 }
 
 std::string version_text(const CommandPath& path) {
-  std::string text(path.program);
+  std::string text(path.program());
   text += ' ';
   text += path.back().version;
   return text;
 }
 
-ErrorText::ErrorText(const CommandPath& path, TextLayout layout, Breaking breaking)
-    : path_(path), flow_(text_, layout, breaking) {
-  text_.reserve(256);  // most errors fit, so that the text is allocated once
-  flow_.new_line(0, fitting(label_indent, layout.width));
-  flow_.piece("error:", Tone::error);
-  flow_.space();
-}
-
-ErrorText& ErrorText::say(std::string_view text) {
-  assert(text.find('\n') == std::string_view::npos);
-  flow_.words(text);
-  return *this;
-}
-
-ErrorText& ErrorText::say_lines(std::string_view text) {
-  for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
-    flow_.words(text.substr(0, end));
-    text.remove_prefix(end + 1);
-    const std::size_t indent = std::min(text.find_first_not_of(' '), text.size());
-    flow_.new_line(indent, indent);
-    text.remove_prefix(indent);
-  }
-  flow_.words(text);
-  return *this;
-}
-
-ErrorText& ErrorText::echo(std::string_view word, std::string_view ours) {
-  if (ours.empty() &&
-      std::ranges::all_of(word, [](char c) { return is_plain_ascii(c) && c != '\''; })) {
-    flow_.quoted(word, Tone::echoed);
-    return *this;
-  }
-  flow_.quoted_by(
-      [&](std::string& out) {
-        out += ours;
-        append_escaped_for_quotes(out, word);
-      },
-      Tone::echoed);
-  return *this;
-}
-
-ErrorText& ErrorText::quote(std::string_view name, std::string_view prefix) {
-  if (prefix.empty()) {
-    flow_.quoted(name, Tone::name);
-    return *this;
-  }
-  flow_.quoted_by(
-      [&](std::string& out) {
-        out += prefix;
-        out += name;
-      },
-      Tone::name);
-  return *this;
-}
-
-ErrorText& ErrorText::quote(const ArgSpec& arg) {
-  flow_.quoted_by([&arg](std::string& out) { append_display_name(out, arg); }, Tone::name);
-  return *this;
-}
-
-ErrorText& ErrorText::tip(std::string_view text) {
-  flow_.blank_line();
-  flow_.new_line(2, fitting(label_indent, flow_.width()));
-  flow_.piece("tip:", Tone::tip);
-  flow_.space();
-  flow_.words(text);
-  return *this;
-}
-
-std::optional<std::string> ErrorText::finish() && {
-  flow_.blank_line();
-  write_usage_line(flow_, path_);
-  flow_.blank_line();
-  flow_.new_line(0, 0);
-  flow_.words("For more information, try ");
-  quote(switch_option<help_switch>);
-  flow_.piece(".");
-  if (!flow_.fits()) {
-    return std::nullopt;
-  }
-  return std::move(text_);
+void write_usage_line(TextFlow& flow, const CommandPath& path) {
+  flow.new_line(0, fitting(wording::label_indent, flow.width()));
+  flow.piece(wording::usage, Tone::heading);
+  flow.space();
+  write_usage(flow, path);
 }
 
 }  // namespace kav::cmdline

@@ -33,6 +33,11 @@ enum class Tone : std::uint8_t {
 // characters, which is all the parser ever lays out (declared texts, escaped words).
 [[nodiscard]] std::size_t display_width(std::string_view text) noexcept;
 
+// On a narrow screen, indentation yields, so that at least three quarters of a line hold words.
+[[nodiscard]] constexpr std::size_t fitting(std::size_t indent, std::size_t width) noexcept {
+  return std::min(indent, width / 4);
+}
+
 // Whether a TextFlow breaks lines that would be too wide, or writes lines as they come, which is
 // much cheaper and does for most texts.
 enum class Breaking : std::uint8_t { at_width, none };

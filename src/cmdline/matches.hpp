@@ -138,7 +138,7 @@ struct ArgKey {
 template <std::size_t Depth, std::size_t Slots>
 struct MatchStorage {
   // A rejection keeps the chosen commands.
-  static_assert(Depth <= CommandTrail::capacity, "a grammar nests no deeper than a rejection keeps");
+  static_assert(Depth <= CommandPath::capacity, "a grammar nests no deeper than a rejection keeps");
   std::array<const CommandSpec*, Depth> commands{};
   std::array<SlotValue, Slots> slots;
 };

@@ -74,14 +74,14 @@ class Parser {
 
   Step help_when_empty() {
     if (!given_ && command().help_when_empty) {
-      return reject(ErrorKind::display_help_on_empty, facts::Request{});
+      return reject(facts::EmptyLine{});
     }
     return go_on;
   }
 
   Step child_given() {
     if (command().child_required) {
-      return reject(ErrorKind::missing_subcommand, facts::MissingSubcommand{});
+      return reject(facts::MissingSubcommand{});
     }
     return go_on;
   }
@@ -109,14 +109,14 @@ class Parser {
     const bool asks_help = same_word(word, help_command.name);
     const CommandSpec* child = asks_help ? &help_command : command().child(word);
     if (child == nullptr) {
-      return unrecognized_subcommand(trail(), word);
+      return unrecognized_subcommand(path(), word);
     }
     // Help is shown whatever the command it is asked of still lacks.
     if (!asks_help && !finish_command()) {
       return stop;
     }
     if (!matches_.select_subcommand(*child)) {
-      return reject(ErrorKind::unrecognized_subcommand, facts::NoRoom{});
+      return reject(facts::NoRoom{});
     }
     next_positional_ = 0;
     given_ = false;
@@ -129,7 +129,10 @@ class Parser {
         if (option.value) {
           return misused_switch(option);
         }
-        return reject(builtin.request, facts::Request{});
+        if (builtin.request == ErrorKind::display_version) {
+          return reject(facts::VersionRequest{});
+        }
+        return reject(facts::HelpRequest{});
       }
     }
     const std::size_t index = find_option(option);
@@ -164,7 +167,7 @@ class Parser {
   Step take_positional(std::string_view word) {
     const std::size_t index = nth_positional(next_positional_);
     if (index == no_arg) {
-      return reject(ErrorKind::unexpected_argument, facts::UnexpectedWord{word});
+      return reject(facts::UnexpectedWord{word});
     }
     given_ = true;
     const ArgSpec& arg = command().args[index];
@@ -177,7 +180,7 @@ class Parser {
     for (const std::string_view value : values) {
       const Converted converted = arg.kind->convert(value);
       if (const Refusal* refusal = refusal_of(converted)) {
-        return invalid_value(arg, value, refusal->why);
+        return invalid_value(arg, value, *refusal);
       }
     }
     matches_.record(index, values);
@@ -190,7 +193,7 @@ class Parser {
     const ArgSpec& arg = command().args[index];
     const Converted converted = arg.kind->convert(word);
     if (const Refusal* refusal = refusal_of(converted)) {
-      return invalid_value(arg, word, refusal->why);
+      return invalid_value(arg, word, *refusal);
     }
     matches_.record(index, slot_value(converted));
     return go_on;
@@ -227,8 +230,7 @@ class Parser {
   // The help of the command that `names` lead to from the one that `help` was asked of. Each name
   // is a child of the one before it, or its `help`, which has none.
   [[nodiscard]] Step show_help_of(std::span<const std::string_view> names) {
-    const auto chosen = matches_.chosen();
-    CommandTrail target(chosen.first(chosen.size() - 1));
+    CommandPath target = path().parent();
     for (const std::string_view name : names) {
       const CommandSpec& parent = target.back();
       const CommandSpec* child = has_help_command(parent) && same_word(name, help_command.name)
@@ -239,7 +241,7 @@ class Parser {
       }
       target.push_back(*child);
     }
-    result_.emplace_error(ErrorKind::display_help, program(), target, facts::Request{});
+    result_.emplace_error(target, facts::HelpRequest{});
     return stop;
   }
 
@@ -284,21 +286,19 @@ class Parser {
   [[nodiscard]] std::string_view program() const noexcept {
     return program_name(argv_, matches_.command());
   }
-  [[nodiscard]] CommandTrail trail() const noexcept { return CommandTrail(matches_.chosen()); }
+  [[nodiscard]] CommandPath path() const noexcept { return {program(), matches_.chosen()}; }
 
+  // The rejection is made in the result, its path from the chosen commands.
   template <class KindFacts>
-  [[gnu::noinline]] Step reject(ErrorKind kind, KindFacts&& facts) {
-    return reject_at(trail(), kind, std::forward<KindFacts>(facts));
-  }
-  template <class KindFacts>
-  Step reject_at(const CommandTrail& at, ErrorKind kind, KindFacts&& facts) {
-    result_.emplace_error(kind, program(), at, std::forward<KindFacts>(facts));
+  [[gnu::noinline]] Step reject(KindFacts&& facts) {
+    result_.emplace_error(program(), matches_.chosen(), std::forward<KindFacts>(facts));
     return stop;
   }
 
-  [[gnu::noinline]] Step unrecognized_subcommand(const CommandTrail& at, std::string_view word) {
-    facts::UnknownName unknown{.word = word};
-    unknown.asks_version = word == version_switch.long_name && has_version(at);
+  [[gnu::noinline]] Step unrecognized_subcommand(const CommandPath& at, std::string_view word) {
+    facts::UnknownCommand unknown;
+    unknown.word = word;
+    unknown.asks_version = word == version_switch.long_name && has_version(at.commands());
     if (!unknown.asks_version) {
       Suggestions suggestions(word);
       const CommandSpec& parent = at.back();
@@ -312,13 +312,15 @@ class Parser {
       }
       unknown.suggestions = std::move(suggestions).names();
     }
-    return reject_at(at, ErrorKind::unrecognized_subcommand, std::move(unknown));
+    result_.emplace_error(at, std::move(unknown));
+    return stop;
   }
 
   [[gnu::noinline]] Step unknown_option(std::string_view word) {
     const OptionWord option = OptionWord::split(word);
-    const CommandTrail at = trail();
-    facts::UnknownName unknown{.word = word};
+    const auto at = matches_.chosen();
+    facts::UnknownOption unknown;
+    unknown.word = word;
     // "--version=x" too: whatever follows, the version is asked of another command.
     unknown.asks_version = option.is(version_switch.long_name, version_switch.short_name) &&
                            (option.short_name == '\0' || !option.value) && has_version(at);
@@ -335,7 +337,7 @@ class Parser {
       unknown.suggestions = std::move(suggestions).names();
       unknown.may_be_a_value = unknown.suggestions.empty() && takes_after_the_options(word);
     }
-    return reject_at(at, ErrorKind::unknown_argument, std::move(unknown));
+    return reject(std::move(unknown));
   }
 
   // A switch takes no value: "--switch=value" is refused as such, and "-xvalue" names no switch.
@@ -344,14 +346,13 @@ class Parser {
     if (option.value_attached) {
       return unknown_option(option.word);
     }
-    return reject(ErrorKind::switch_with_value,
-                  facts::SwitchWithValue{option.typed_name(), *option.value});
+    return reject(facts::SwitchWithValue{option.typed_name(), *option.value});
   }
 
   [[gnu::noinline]] Step invalid_value(const ArgSpec& arg,
                                        std::string_view word,
-                                       std::string_view refusal) {
-    return reject(ErrorKind::invalid_value, facts::InvalidValue{&arg, word, refusal});
+                                       const Refusal& refusal) {
+    return reject(facts::InvalidValue{&arg, word, refusal});
   }
 
   // The option before the current word wants a value. When a word follows, it is an option word,
@@ -361,7 +362,7 @@ class Parser {
     if (next_ < words_.size() && words_[next_] != word_syntax.end_of_options) {
       missing.dash_word = words_[next_];
     }
-    return reject(ErrorKind::missing_value, missing);
+    return reject(missing);
   }
 
   [[gnu::noinline]] Step missing_required() {
@@ -372,16 +373,16 @@ class Parser {
         missing.positions |= facts::MissingArguments::bit(index);
       }
     }
-    return reject(ErrorKind::missing_required_argument, missing);
+    return reject(missing);
   }
 
   [[gnu::noinline]] Step repeated(const ArgSpec& arg) {
-    return reject(ErrorKind::repeated_argument, facts::Repeated{&arg});
+    return reject(facts::Repeated{&arg});
   }
 
-  [[nodiscard]] static bool has_version(const CommandTrail& at) noexcept {
+  [[nodiscard]] static bool has_version(std::span<const CommandSpec* const> at) noexcept {
     return std::ranges::any_of(
-        at.commands(), [](const CommandSpec* command) { return !command->version.empty(); });
+        at, [](const CommandSpec* command) { return !command->version.empty(); });
   }
 
   std::span<const std::string_view> argv_;

@@ -1,7 +1,8 @@
-// Why a parse gives no matches, as facts rather than text: the help or version asked for, or what
-// is wrong with the line. The text is written from these facts for the reader who shows it
-// (message.hpp), so the parse needs to know nothing of screens. Views point into the words of the
-// line and into the grammar, which must outlive the rejection; the chain of commands is copied.
+// Why a line gives no value, as facts rather than text: the help or the version asked for, what is
+// wrong with the line, or what a binding could not fill. The text is written from these facts for
+// the reader who shows it (message.hpp), so neither the parse nor the binding knows anything of
+// screens. Views point into the words of the line and into the grammar, which must outlive the
+// rejection; the commands on the way to it are copied.
 #pragma once
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -23,46 +23,64 @@
 
 namespace kav::cmdline {
 
-// The commands from the root to the one a rejection is about, the root first; never empty.
-class CommandTrail {
+// The commands from the root to the one a text is about, the root first and never none, and the
+// name that the program is shown by in place of the root's.
+class CommandPath {
  public:
   // Deeper than any grammar needs: a grammar's depth, its `help` commands counted, is checked
   // against it when its result storage is sized (MatchStorage).
   static constexpr std::size_t capacity = 8;
 
-  explicit CommandTrail(std::span<const CommandSpec* const> commands) noexcept {
+  CommandPath(std::string_view program, std::span<const CommandSpec* const> commands) noexcept
+      : program_(program) {
     assert(!commands.empty() && commands.size() <= capacity);
     for (const CommandSpec* command : commands) {
       commands_[size_++] = command;
     }
   }
 
+  [[nodiscard]] std::string_view program() const noexcept { return program_; }
   [[nodiscard]] std::span<const CommandSpec* const> commands() const noexcept {
     return std::span(commands_).first(size_);
   }
   [[nodiscard]] const CommandSpec& back() const noexcept { return *commands_[size_ - 1]; }
+  // The path without its last command; the root's path stays itself.
+  [[nodiscard]] CommandPath parent() const noexcept {
+    return {program_, commands().first(size_ > 1 ? size_ - 1 : 1)};
+  }
   [[nodiscard]] bool full() const noexcept { return size_ == capacity; }
   void push_back(const CommandSpec& command) noexcept {
     assert(!full());
     commands_[size_++] = &command;
   }
 
-  friend bool operator==(const CommandTrail& a, const CommandTrail& b) noexcept {
-    return std::ranges::equal(a.commands(), b.commands());
+  friend bool operator==(const CommandPath& a, const CommandPath& b) noexcept {
+    return a.program_ == b.program_ && std::ranges::equal(a.commands(), b.commands());
   }
 
  private:
+  std::string_view program_;
   std::array<const CommandSpec*, capacity> commands_{};
   std::size_t size_ = 0;
 };
 
-// The facts of each kind of rejection, all that its text needs beyond the trail.
+// The facts of each kind of rejection, all that its text needs beyond the path; one type a kind,
+// in the order of ErrorKind, so that the kind follows from the facts.
 namespace facts {
 
-// display_help, display_help_on_empty, display_version: the help or the version of the trail's
-// last command, as the kind says.
-struct Request {
-  friend bool operator==(const Request&, const Request&) = default;
+// display_help: the help of the path's last command, asked for.
+struct HelpRequest {
+  friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
+};
+
+// display_help_on_empty: the help of the path's last command, which needs a word more.
+struct EmptyLine {
+  friend bool operator==(const EmptyLine&, const EmptyLine&) = default;
+};
+
+// display_version: the version of the path's last command, asked for.
+struct VersionRequest {
+  friend bool operator==(const VersionRequest&, const VersionRequest&) = default;
 };
 
 // missing_required_argument: the arguments of the last command that the line left out, as bits
@@ -75,20 +93,30 @@ struct MissingArguments {
   friend bool operator==(const MissingArguments&, const MissingArguments&) = default;
 };
 
-// missing_subcommand.
+// missing_subcommand: the last command needs one of its commands, and none was chosen.
 struct MissingSubcommand {
   friend bool operator==(const MissingSubcommand&, const MissingSubcommand&) = default;
 };
 
-// unrecognized_subcommand, unknown_argument: a word that names nothing here, the names it may have
-// meant, whether it asked for a version that only a command before it has, and (for an option
-// word) whether it could be given as a value after the end of the options.
-struct UnknownName {
+// A word that names nothing here, the names it may have meant, and whether it asked for a
+// version that only a command before it has.
+struct NearMiss {
   std::string_view word{};
   std::vector<std::string_view> suggestions{};
   bool asks_version = false;
+  friend bool operator==(const NearMiss&, const NearMiss&) = default;
+};
+
+// unrecognized_subcommand: a word where a command's name was expected.
+struct UnknownCommand : NearMiss {
+  friend bool operator==(const UnknownCommand&, const UnknownCommand&) = default;
+};
+
+// unknown_argument: an option word that the command does not declare, and whether the word would
+// be taken as a value after the end of the options.
+struct UnknownOption : NearMiss {
   bool may_be_a_value = false;
-  friend bool operator==(const UnknownName&, const UnknownName&) = default;
+  friend bool operator==(const UnknownOption&, const UnknownOption&) = default;
 };
 
 // unexpected_argument: a word beyond the positionals the command takes.
@@ -101,7 +129,7 @@ struct UnexpectedWord {
 struct InvalidValue {
   const ArgSpec* arg = nullptr;
   std::string_view word{};
-  std::string_view refusal{};
+  Refusal refusal{};
   friend bool operator==(const InvalidValue&, const InvalidValue&) = default;
 };
 
@@ -127,52 +155,72 @@ struct Repeated {
   friend bool operator==(const Repeated&, const Repeated&) = default;
 };
 
-// A result too small for the grammar: the storage could not hold the chosen command.
+// result_too_small: the storage of the result could not hold the chosen command.
 struct NoRoom {
   friend bool operator==(const NoRoom&, const NoRoom&) = default;
 };
 
-// What a binding, which reads matches into a model of its own, could not fill: no command chosen
-// (missing_subcommand), a chosen command it does not know (unrecognized_subcommand, `name`), or a
-// value that a field must have (missing_required_argument, the field's `name`).
-struct Unbound {
+// unbound_value: a field that must hold a value has none in the matches it is bound from.
+struct UnboundValue {
+  std::string_view field{};
+  friend bool operator==(const UnboundValue&, const UnboundValue&) = default;
+};
+
+// unbound_subcommand: the command chosen in the matches is none of the group's commands.
+struct UnboundSubcommand {
   std::string_view name{};
-  friend bool operator==(const Unbound&, const Unbound&) = default;
+  friend bool operator==(const UnboundSubcommand&, const UnboundSubcommand&) = default;
 };
 
 }  // namespace facts
 
-using Facts = std::variant<facts::Request,
+// The facts of a rejection, one alternative for each ErrorKind, in its order.
+using Facts = std::variant<facts::HelpRequest,
+                           facts::EmptyLine,
+                           facts::VersionRequest,
                            facts::MissingArguments,
                            facts::MissingSubcommand,
-                           facts::UnknownName,
+                           facts::UnknownCommand,
+                           facts::UnknownOption,
                            facts::UnexpectedWord,
-                           facts::InvalidValue,
                            facts::MissingValue,
+                           facts::InvalidValue,
                            facts::SwitchWithValue,
                            facts::Repeated,
                            facts::NoRoom,
-                           facts::Unbound>;
+                           facts::UnboundValue,
+                           facts::UnboundSubcommand>;
+static_assert(std::variant_size_v<Facts> == error_kind_count, "one alternative of facts a kind");
 
-// A binding's failure as it reports it: the kind, and the facts.
-struct BindingFailure {
-  ErrorKind kind = ErrorKind::missing_subcommand;
-  facts::Unbound facts{};
-  friend bool operator==(const BindingFailure&, const BindingFailure&) = default;
-};
+// The kind that facts of type KindFacts make.
+namespace detail {
+template <class KindFacts, class... Alternatives>
+consteval ErrorKind kind_among(const std::variant<Alternatives...>* /*facts*/) {
+  std::size_t index = 0;
+  static_cast<void>(((std::is_same_v<KindFacts, Alternatives> ? false : (++index, true)) && ...));
+  return static_cast<ErrorKind>(index);
+}
+}  // namespace detail
+template <class KindFacts>
+inline constexpr ErrorKind kind_of = detail::kind_among<KindFacts>(static_cast<Facts*>(nullptr));
 
+// Why a line gives no value: where (the commands on the way, and the program's name), and the
+// facts of the kind.
 struct Rejection {
-  // The facts are made in their place, from facts of one kind.
+  // The facts are made in their place.
   template <class KindFacts>
-  Rejection(ErrorKind kind,
-            std::string_view program,
-            const CommandTrail& trail,
+  Rejection(std::string_view program,
+            std::span<const CommandSpec* const> commands,
             KindFacts&& facts) noexcept(std::is_nothrow_constructible_v<Facts, KindFacts>)
-      : kind(kind), program(program), trail(trail), facts(std::forward<KindFacts>(facts)) {}
+      : path(program, commands), facts(std::forward<KindFacts>(facts)) {}
+  template <class KindFacts>
+  Rejection(const CommandPath& path,
+            KindFacts&& facts) noexcept(std::is_nothrow_constructible_v<Facts, KindFacts>)
+      : path(path), facts(std::forward<KindFacts>(facts)) {}
 
-  ErrorKind kind;
-  std::string_view program;  // the name that usage shows for the root
-  CommandTrail trail;
+  [[nodiscard]] ErrorKind kind() const noexcept { return static_cast<ErrorKind>(facts.index()); }
+
+  CommandPath path;
   Facts facts;
 
   friend bool operator==(const Rejection&, const Rejection&) = default;

@@ -24,9 +24,22 @@ namespace kav::cmdline {
 // What a shell may offer for a value.
 enum class ValueHint : std::uint8_t { any, file_path };
 
-// Why a word is no value of a kind, as the tail of an error message.
+// Why a word is no value of a kind; the message of an invalid value words it (message.cpp).
+enum class ValueProblem : std::uint8_t {
+  empty,        // a number was wanted, and the word is empty
+  not_decimal,  // not an optional '+' and decimal digits
+  negative,     // a '-' and digits
+  too_large,    // more than the largest number the kind reads
+  not_utf8,     // a text that is not valid UTF-8
+  other,        // a kind of a program's own, which gives the reason in its own words
+};
+
 struct Refusal {
-  std::string_view why{};
+  ValueProblem problem = ValueProblem::other;
+  std::uint64_t largest = 0;  // too_large: the largest number the kind reads
+  std::string_view reason{};  // other: the kind's own words
+
+  friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 
 // A word as a value kind reads it: the word itself (a text, a path) or a number, or the refusal.

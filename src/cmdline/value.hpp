@@ -15,14 +15,12 @@
 
 namespace kav::cmdline {
 
-enum class ValueProblem : std::uint8_t { empty, not_decimal, negative, too_large };
-
 [[nodiscard]] constexpr bool is_digits(std::string_view word) noexcept {
   return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Strict unsigned decimal: one optional '+', then one or more digits, nothing else, at most `max`.
-// Leading zeros are allowed ("010" is ten).
+// Leading zeros are allowed ("010" is ten). A problem is empty, not_decimal, negative or too_large.
 [[nodiscard]] constexpr std::variant<std::uint64_t, ValueProblem> parse_decimal(
     std::string_view word, std::uint64_t max) noexcept {
   if (word.empty()) {
@@ -60,42 +58,18 @@ enum class ValueProblem : std::uint8_t { empty, not_decimal, negative, too_large
 
 namespace detail {
 
-// "number too large: the largest allowed is <Max>", spelled out at compile time.
-template <std::uint64_t Max>
-inline constexpr auto too_large_message = [] {
-  constexpr std::string_view head = "number too large: the largest allowed is ";
-  std::array<char, head.size() + std::numeric_limits<std::uint64_t>::digits10 + 1> text{};
-  std::size_t size = head.copy(text.data(), head.size());
-  std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits{};
-  std::size_t count = 0;
-  for (std::uint64_t rest = Max; count == 0 || rest != 0; rest /= 10) {
-    digits[count++] = static_cast<char>('0' + rest % 10);
-  }
-  while (count > 0) {
-    text[size++] = digits[--count];
-  }
-  return std::pair{text, size};
-}();
-
 template <std::uint64_t Max>
 constexpr Converted convert_decimal(std::string_view word) noexcept {
   const auto parsed = parse_decimal(word, Max);
   if (const std::uint64_t* value = std::get_if<std::uint64_t>(&parsed)) {
     return *value;
   }
-  switch (*std::get_if<ValueProblem>(&parsed)) {
-    case ValueProblem::empty: return Refusal{"a number is required, not an empty value"};
-    case ValueProblem::not_decimal: return Refusal{"not a whole number in decimal digits"};
-    case ValueProblem::negative: return Refusal{"negative numbers are not allowed"};
-    case ValueProblem::too_large: break;
-  }
-  const auto& [text, size] = too_large_message<Max>;
-  return Refusal{{text.data(), size}};
+  return Refusal{.problem = *std::get_if<ValueProblem>(&parsed), .largest = Max};
 }
 
 constexpr Converted convert_text(std::string_view word) noexcept {
   if (!is_valid_utf8(word)) {
-    return Refusal{"the value is not valid UTF-8"};
+    return Refusal{.problem = ValueProblem::not_utf8};
   }
   return word;
 }

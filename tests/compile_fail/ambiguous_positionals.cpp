@@ -1,5 +1,5 @@
 // A positional after one that may be left out: a lone value could be either.
-#include "cli/grammar.hpp"
+#include "cmdline/derive.hpp"
 #include "cmdline/validate.hpp"
 
 namespace sample {
@@ -7,7 +7,7 @@ struct Thing {
   std::optional<std::string> first;
   std::string second;
 };
-KAV_COMMAND(Thing, {.name = "thing"}, positional(KAV_FIELD(first)), positional(KAV_FIELD(second)))
+CMDLINE_COMMAND(Thing, {.name = "thing"}, positional(CMDLINE_FIELD(first)), positional(CMDLINE_FIELD(second)))
 }  // namespace sample
 
-static_assert(kav::cmdline::well_formed(kav::cli::command_spec<sample::Thing>));
+static_assert(kav::cmdline::well_formed(kav::cmdline::command_spec<sample::Thing>));

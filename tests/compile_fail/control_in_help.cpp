@@ -1,12 +1,12 @@
 // A help text with a tab in it, which would break the layout of help.
-#include "cli/grammar.hpp"
+#include "cmdline/derive.hpp"
 #include "cmdline/validate.hpp"
 
 namespace sample {
 struct Thing {
   std::uint64_t timeout = 0;
 };
-KAV_COMMAND(Thing, {.name = "thing"}, option(KAV_FIELD(timeout), help("wait\tthis long")))
+CMDLINE_COMMAND(Thing, {.name = "thing"}, option(CMDLINE_FIELD(timeout), help("wait\tthis long")))
 }  // namespace sample
 
-static_assert(kav::cmdline::well_formed(kav::cli::command_spec<sample::Thing>));
+static_assert(kav::cmdline::well_formed(kav::cmdline::command_spec<sample::Thing>));

@@ -1,12 +1,12 @@
-// A field of the model that the declaration leaves out.
-#include "cli/grammar.hpp"
+// A field of the struct that the declaration leaves out.
+#include "cmdline/derive.hpp"
 
 namespace sample {
 struct Thing {
   std::string name;
   bool loud = false;
 };
-KAV_COMMAND(Thing, {.name = "thing"}, positional(KAV_FIELD(name)))
+CMDLINE_COMMAND(Thing, {.name = "thing"}, positional(CMDLINE_FIELD(name)))
 }  // namespace sample
 
-static_assert(kav::cli::command_spec<sample::Thing>.args.size() == 1);
+static_assert(kav::cmdline::command_spec<sample::Thing>.args.size() == 1);

@@ -1,11 +1,11 @@
-// An argument id that names no field of the model.
-#include "cli/grammar.hpp"
+// An argument id that names no field of the struct.
+#include "cmdline/derive.hpp"
 
 namespace sample {
 struct Thing {
   std::string name;
 };
-KAV_COMMAND(Thing, {.name = "thing"}, positional(KAV_FIELD(nmae)))
+CMDLINE_COMMAND(Thing, {.name = "thing"}, positional(CMDLINE_FIELD(nmae)))
 }  // namespace sample
 
-static_assert(kav::cli::command_spec<sample::Thing>.args.size() == 1);
+static_assert(kav::cmdline::command_spec<sample::Thing>.args.size() == 1);

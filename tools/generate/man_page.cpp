@@ -402,7 +402,7 @@ void describe_front_end(PageWriter& page, const CommandSpec& root, const FrontEn
     std::string about = roff_escaped(builtin.help) + " on standard output";
     if (builtin.request == cmdline::ErrorKind::display_version) {
       about +=
-          ": " + bold_words(cmdline::version_text({.program = root.name, .commands = root_path}));
+          ": " + bold_words(cmdline::version_text({root.name, root_path}));
     }
     page.entry({.name = spellings(builtin.long_name, builtin.short_name, Spellings::word_each),
                 .value = {}},

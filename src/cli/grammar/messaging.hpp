@@ -1,94 +1,94 @@
 // The root and the messaging commands: `setup` through `session-resume`.
 #pragma once
 
-#include "cli/declare.hpp"
+#include "cmdline/declare.hpp"
 #include "cli/model.hpp"
 #include "cli/version.hpp"
 
 namespace kav::cli {
 
-KAV_COMMAND(Cli,
+CMDLINE_COMMAND(Cli,
             {.name = "kav",
              .about = "Carrier kav messaging for Claude Code",
              .help_when_empty = true,
              .version = kav::version},
-            subcommands(KAV_FIELD(command)))
+            subcommands(CMDLINE_FIELD(command)))
 
-KAV_COMMAND(Setup,
+CMDLINE_COMMAND(Setup,
             {.name = "setup", .about = "Register a perch (listener inbox)"},
-            positional(KAV_FIELD(id)),
-            positional(KAV_FIELD(mode), default_value("listen")))
+            positional(CMDLINE_FIELD(id)),
+            positional(CMDLINE_FIELD(mode), default_value("listen")))
 
-KAV_COMMAND(
+CMDLINE_COMMAND(
     Poll,
     {.name = "poll", .about = "Poll for incoming messages"},
-    positional(KAV_FIELD(id)),
-    positional(KAV_FIELD(mode), default_value("listen")),
-    switch_(KAV_FIELD(setup)),
-    switch_(KAV_FIELD(live)),
-    switch_(KAV_FIELD(psyche)),
-    option(KAV_FIELD(timeout),
+    positional(CMDLINE_FIELD(id)),
+    positional(CMDLINE_FIELD(mode), default_value("listen")),
+    switch_(CMDLINE_FIELD(setup)),
+    switch_(CMDLINE_FIELD(live)),
+    switch_(CMDLINE_FIELD(psyche)),
+    option(CMDLINE_FIELD(timeout),
            default_value("500"),
            help("TCP accept timeout in milliseconds (default: 500)")),
-    option(KAV_FIELD(session_id),
+    option(CMDLINE_FIELD(session_id),
            help("Use this session ID instead of generating one (accepts Claude Code UUID)")),
-    option(KAV_FIELD(pulse_interval),
+    option(CMDLINE_FIELD(pulse_interval),
            help("Pulse interval in seconds. Emit PULSE_TRIGGER and exit after this many "
                 "seconds with no message")))
 
-KAV_COMMAND(
+CMDLINE_COMMAND(
     Send,
     {.name = "send",
      .about = "Send a message to a target perch (fire-and-forget)",
      .hidden_alias = "deliver"},
-    positional(KAV_FIELD(target)),
-    positional(KAV_FIELD(from)),
-    option(KAV_FIELD(reply_to), help("Reply to a sender (formerly standalone reply command)")),
-    switch_(KAV_FIELD(deferred),
+    positional(CMDLINE_FIELD(target)),
+    positional(CMDLINE_FIELD(from)),
+    option(CMDLINE_FIELD(reply_to), help("Reply to a sender (formerly standalone reply command)")),
+    switch_(CMDLINE_FIELD(deferred),
             help("Deferred delivery: spool only, no TCP wake. Hooks deliver on natural cadence")))
 
-KAV_COMMAND(Ring,
+CMDLINE_COMMAND(Ring,
             {.name = "ring",
              .about = "Send a message and wait for reply (alias: ask)",
              .hidden_alias = "ask"},
-            positional(KAV_FIELD(target)),
-            positional(KAV_FIELD(from)))
+            positional(CMDLINE_FIELD(target)),
+            positional(CMDLINE_FIELD(from)))
 
-KAV_COMMAND(List,
+CMDLINE_COMMAND(List,
             {.name = "list", .about = "List active perches"},
-            switch_(KAV_FIELD(online), help("Show only online perches")))
+            switch_(CMDLINE_FIELD(online), help("Show only online perches")))
 
-KAV_COMMAND(Whoami,
+CMDLINE_COMMAND(Whoami,
             {.name = "whoami", .about = "Identify which active perch belongs to this session"})
 
-KAV_COMMAND(Stop,
+CMDLINE_COMMAND(Stop,
             {.name = "stop", .about = "Stop a perch or all perches"},
-            positional(KAV_FIELD(id)),
-            switch_(KAV_FIELD(all)))
+            positional(CMDLINE_FIELD(id)),
+            switch_(CMDLINE_FIELD(all)))
 
-KAV_COMMAND(CleanupSession,
+CMDLINE_COMMAND(CleanupSession,
             {.name = "cleanup-session", .about = "Clean up a session"},
-            positional(KAV_FIELD(session_id)))
+            positional(CMDLINE_FIELD(session_id)))
 
-KAV_COMMAND(GsdSetup, {.name = "gsd-setup", .about = "Set up GSD workflow"})
+CMDLINE_COMMAND(GsdSetup, {.name = "gsd-setup", .about = "Set up GSD workflow"})
 
-KAV_COMMAND(Reboot, {.name = "reboot", .about = "Reboot an agent"}, positional(KAV_FIELD(id)))
+CMDLINE_COMMAND(Reboot, {.name = "reboot", .about = "Reboot an agent"}, positional(CMDLINE_FIELD(id)))
 
-KAV_COMMAND(Signoff,
+CMDLINE_COMMAND(Signoff,
             {.name = "signoff", .about = "Deprecated: use `live signoff` instead", .hidden = true},
-            positional(KAV_FIELD(id)),
-            positional(KAV_FIELD(has_psyche)))
+            positional(CMDLINE_FIELD(id)),
+            positional(CMDLINE_FIELD(has_psyche)))
 
-KAV_COMMAND(Stash,
+CMDLINE_COMMAND(Stash,
             {.name = "stash", .about = "Deprecated: use signoff instead", .hidden = true},
-            positional(KAV_FIELD(id)),
-            positional(KAV_FIELD(has_psyche)))
+            positional(CMDLINE_FIELD(id)),
+            positional(CMDLINE_FIELD(has_psyche)))
 
-KAV_COMMAND(Reply,
+CMDLINE_COMMAND(Reply,
             {.name = "reply", .about = "Deprecated: use `send --reply-to` instead", .hidden = true},
-            positional(KAV_FIELD(sender)),
-            positional(KAV_FIELD(my_id)))
+            positional(CMDLINE_FIELD(sender)),
+            positional(CMDLINE_FIELD(my_id)))
 
-KAV_COMMAND(SessionResume, {.name = "session-resume", .about = "Resume a session"})
+CMDLINE_COMMAND(SessionResume, {.name = "session-resume", .about = "Resume a session"})
 
 }  // namespace kav::cli

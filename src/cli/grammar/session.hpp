@@ -3,95 +3,95 @@
 // them, people do not.
 #pragma once
 
-#include "cli/declare.hpp"
+#include "cmdline/declare.hpp"
 #include "cli/model.hpp"
 
 namespace kav::cli {
 
-KAV_COMMAND(PluginSessionStart,
+CMDLINE_COMMAND(PluginSessionStart,
             {.name = "plugin-session-start",
              .about = "Plugin SessionStart hook handler (env var injection + session-resume)"})
 
-KAV_COMMAND(Live,
+CMDLINE_COMMAND(Live,
             {.name = "live", .about = "Live agent subcommands", .help_when_empty = true},
-            subcommands(KAV_FIELD(command)))
+            subcommands(CMDLINE_FIELD(command)))
 
-KAV_COMMAND(NewAlarm,
+CMDLINE_COMMAND(NewAlarm,
             {.name = "new-alarm",
              .about = "Schedule a one-shot timed reminder (formerly the live-scoped timed-pulse "
                       "subcommand; relocated under $KAV because the Self listener owns firing. "
                       "See Phase 18.7)"},
-            positional(KAV_FIELD(self_id)),
-            positional(KAV_FIELD(time_spec)),
-            option(KAV_FIELD(message_file),
+            positional(CMDLINE_FIELD(self_id)),
+            positional(CMDLINE_FIELD(time_spec)),
+            option(CMDLINE_FIELD(message_file),
                    help("Optional path to a file whose contents are used as the alarm "
                         "body. Takes precedence over stdin when set. Positional message "
                         "args still win over both (MSYS-safe transports, D-14)")),
-            positional(KAV_FIELD(message), trailing))
+            positional(CMDLINE_FIELD(message), trailing))
 
-KAV_COMMAND(HookSubagentStart,
+CMDLINE_COMMAND(HookSubagentStart,
             {.name = "hook-subagent-start",
              .about = "Hidden: SubagentStart hook handler (reads stdin JSON)",
              .hidden = true})
 
-KAV_COMMAND(HookSubagentStop,
+CMDLINE_COMMAND(HookSubagentStop,
             {.name = "hook-subagent-stop",
              .about = "Hidden: SubagentStop hook handler (reads stdin JSON)",
              .hidden = true})
 
-KAV_COMMAND(ListWorking,
+CMDLINE_COMMAND(ListWorking,
             {.name = "list-working", .about = "List active working perches"},
-            positional(KAV_FIELD(self_id)))
+            positional(CMDLINE_FIELD(self_id)))
 
-KAV_COMMAND(PsycheWrapper,
+CMDLINE_COMMAND(PsycheWrapper,
             {.name = "_psyche-wrapper",
              .about = "Hidden: Psyche wrapper loop (spawned by live start)",
              .hidden = true},
-            positional(KAV_FIELD(self_id)),
-            positional(KAV_FIELD(period)),
-            positional(KAV_FIELD(gen)),
-            positional(KAV_FIELD(session_name)))
+            positional(CMDLINE_FIELD(self_id)),
+            positional(CMDLINE_FIELD(period)),
+            positional(CMDLINE_FIELD(gen)),
+            positional(CMDLINE_FIELD(session_name)))
 
-KAV_COMMAND(SpineWrapper,
+CMDLINE_COMMAND(SpineWrapper,
             {.name = "_spine-wrapper",
              .about = "Hidden: Spine wrapper loop (spawned by boot-spine)",
              .hidden = true},
-            positional(KAV_FIELD(spine_id)),
-            positional(KAV_FIELD(touch_id)))
+            positional(CMDLINE_FIELD(spine_id)),
+            positional(CMDLINE_FIELD(touch_id)))
 
-KAV_COMMAND(TouchWrapper,
+CMDLINE_COMMAND(TouchWrapper,
             {.name = "_touch-wrapper",
              .about = "Hidden: Touch health-check loop (spawned by Spine wrapper)",
              .hidden = true},
-            positional(KAV_FIELD(spine_id)),
-            positional(KAV_FIELD(touch_id)))
+            positional(CMDLINE_FIELD(spine_id)),
+            positional(CMDLINE_FIELD(touch_id)))
 
-KAV_COMMAND(HookCheck,
+CMDLINE_COMMAND(HookCheck,
             {.name = "hook-check",
              .about = "Hidden: PreToolUse hook handler (reads stdin JSON)",
              .hidden = true})
 
-KAV_COMMAND(HookIdle,
+CMDLINE_COMMAND(HookIdle,
             {.name = "hook-idle",
              .about = "Hidden: Notification|idle_prompt hook handler (reads stdin JSON)",
              .hidden = true})
 
-KAV_COMMAND(HookPrompt,
+CMDLINE_COMMAND(HookPrompt,
             {.name = "hook-prompt",
              .about = "Hidden: UserPromptSubmit hook handler (reads stdin JSON)",
              .hidden = true})
 
-KAV_COMMAND(Doctor,
+CMDLINE_COMMAND(Doctor,
             {.name = "doctor", .about = "Run diagnostic checks on kav/qel health"},
-            switch_(KAV_FIELD(fix),
+            switch_(CMDLINE_FIELD(fix),
                     help("Auto-fix issues (clean stale perches, registry entries)")))
 
-KAV_COMMAND(EchoCommune,
+CMDLINE_COMMAND(EchoCommune,
             {.name = "_echo-commune",
              .about = "Hidden: Echo commune handler (spawned by Stop hook)",
              .hidden = true},
-            positional(KAV_FIELD(session_uuid)),
-            positional(KAV_FIELD(self_id)),
-            positional(KAV_FIELD(psyche_id)))
+            positional(CMDLINE_FIELD(session_uuid)),
+            positional(CMDLINE_FIELD(self_id)),
+            positional(CMDLINE_FIELD(psyche_id)))
 
 }  // namespace kav::cli

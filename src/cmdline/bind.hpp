@@ -1,0 +1,224 @@
+// From a parse's matches to the declared structs: each field of a command in the order of its
+// declaration, and each group of commands by the command chosen. Everything follows from the
+// declarations (declare.hpp), so a new command or group needs nothing here. Values are made in
+// place: a bound command is moved nowhere.
+//
+// A binding reads matches of the grammar derived from the same declarations (derive.hpp), which
+// always hold what it needs; it fails only for matches that disagree with the declarations, made
+// by hand or from another grammar, and says so with the facts of a rejection.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "cmdline/declare.hpp"
+#include "cmdline/derive.hpp"
+#include "cmdline/error.hpp"
+#include "cmdline/matches.hpp"
+#include "cmdline/message.hpp"
+#include "cmdline/parser.hpp"
+#include "cmdline/rejection.hpp"
+
+namespace kav::cmdline {
+
+// What a binding could not fill, as the facts of a rejection; nothing when all is filled.
+using Unfilled = std::optional<Facts>;
+
+template <class T>
+[[nodiscard]] Unfilled bind(T& model, ParseMatches& matches);
+
+// The position in Group of the command `chosen` (a spec of Group's own declarations); the number
+// of Group's commands when it is none of them.
+template <CommandGroupType Group>
+[[nodiscard]] std::size_t variant_for(const CommandSpec& chosen) noexcept {
+  constexpr std::span<const CommandSpec* const> children = declared_children<Group>;
+  // The parent's child index finds the one command that has the name at once; whether it is this
+  // very declaration is then a comparison of addresses.
+  constexpr const ChildIndex& index = declared_index<Group>;
+  if (!index.positions.empty()) {
+    const std::size_t position = index.position_of(chosen.name);
+    return position < children.size() && children[position] == &chosen ? position
+                                                                        : children.size();
+  }
+  for (std::size_t position = 0; position < children.size(); ++position) {
+    if (children[position] == &chosen) {
+      return position;
+    }
+  }
+  return children.size();
+}
+
+namespace detail {
+
+// Fills field F of `model` from its argument's slot: false, with `unfilled` set, when a value
+// that the field must hold is not there.
+template <class F>
+bool bind_from_slot(typename F::owner& model, SlotValue& slot, Unfilled& unfilled) {
+  auto& target = model.*F::member;
+  constexpr Shape shape = shape_v<F>;
+  bool filled = true;
+  if constexpr (shape == Shape::switch_) {
+    const bool* flag = std::get_if<bool>(&slot);
+    filled = flag != nullptr;
+    if (filled) {
+      target = *flag;
+    }
+  } else if constexpr (shape == Shape::list) {
+    filled = std::holds_alternative<std::monostate>(slot) || append_from_slot(slot, target);
+  } else if constexpr (shape == Shape::optional) {
+    filled =
+        std::holds_alternative<std::monostate>(slot) || make_from_slot(slot, target.emplace());
+  } else {
+    filled = make_from_slot(slot, target);
+  }
+  slot = std::monostate{};
+  if (!filled) {
+    unfilled.emplace(std::in_place_type<facts::UnboundValue>, facts::UnboundValue{F::id});
+  }
+  return filled;
+}
+
+template <class Group, class Target>
+Unfilled bind_chosen(Target& target, ParseMatches& matches, bool required);
+
+template <class T, class F>
+bool bind_field(T& model,
+                ParseMatches& matches,
+                std::span<SlotValue> slots,
+                std::size_t slot,
+                Unfilled& unfilled) {
+  if constexpr (shape_v<F> == Shape::commands) {
+    using Held = typename F::type;
+    unfilled = bind_chosen<typename Unwrapped<Held>::type>(
+        model.*F::member, matches, Unwrapped<Held>::required);
+    return !unfilled;
+  } else {
+    if (slots.empty()) {  // matches of another command: nothing of T is in them
+      unfilled.emplace(std::in_place_type<facts::UnboundValue>, facts::UnboundValue{F::id});
+      return false;
+    }
+    return bind_from_slot<F>(model, slots[slot], unfilled);
+  }
+}
+
+template <class T, class... Fields, std::size_t... Index>
+Unfilled bind_fields(T& model,
+                     ParseMatches& matches,
+                     TypeList<Fields...> /*fields*/,
+                     std::index_sequence<Index...> /*indices*/) {
+  const std::span<SlotValue> slots = matches.values_of(command_spec<T>);
+  Unfilled unfilled;
+  static_cast<void>(
+      (bind_field<T, Fields>(model, matches, slots, slot_of_field<T>[Index], unfilled) && ...));
+  return unfilled;
+}
+
+// A group's command made in place, where the group is or is to be.
+template <class Variant, class Group>
+Variant& make(Group& group) {
+  return group.template emplace<Variant>();
+}
+template <class Variant, class Group>
+Variant& make(std::optional<Group>& group) {
+  return *std::get_if<Variant>(&group.emplace(std::in_place_type<Variant>));
+}
+
+template <class Group, class Target, class... Variants>
+Unfilled bind_variant(Target& target,
+                      ParseMatches& command,
+                      std::size_t variant,
+                      std::type_identity<std::variant<Variants...>> /*group*/) {
+  using Bind = Unfilled (*)(Target&, ParseMatches&);
+  static constexpr std::array<Bind, sizeof...(Variants)> bind_command{
+      +[](Target& group, ParseMatches& matches) {
+        return bind(make<Variants>(group), matches);
+      }...};
+  return bind_command[variant](target, command);
+}
+
+// Makes `target` (a Group, or a std::optional<Group>) the command chosen in `matches`. A group
+// that may be left out is left empty when no command, or none of its own, was chosen.
+template <class Group, class Target>
+Unfilled bind_chosen(Target& target, ParseMatches& matches, bool required) {
+  const auto chosen = matches.chosen();
+  const std::size_t variant =
+      chosen.size() < 2 ? declared_children<Group>.size() : variant_for<Group>(*chosen[1]);
+  const bool known = variant < declared_children<Group>.size();
+  if (!known && !required) {
+    return std::nullopt;  // the matches are left as they are
+  }
+  std::optional<ParseMatches::Subcommand> command = matches.take_subcommand();
+  if (!command) {
+    return facts::MissingSubcommand{};
+  }
+  if (!known) {
+    return facts::UnboundSubcommand{command->name};
+  }
+  return bind_variant<Group>(
+      target, command->matches, variant, std::type_identity<variant_of_t<Group>>{});
+}
+
+}  // namespace detail
+
+// Fills `model`, a declared T, from `matches`, a result for command_spec<T>: each field from its
+// argument, a group of commands from the command chosen below.
+template <class T>
+Unfilled bind(T& model, ParseMatches& matches) {
+  using Fields = typename declaration_t<T>::fields;
+  return detail::bind_fields(
+      model, matches, Fields{}, std::make_index_sequence<declaration<T>.args.size()>{});
+}
+
+// Parses `argv` (the program's name, then its words) against the grammar of Root and binds the
+// matches into the Root that `result` holds, made in place, so that the value is never moved. On
+// a rejection, `rejected(rejection)` gives the error that takes the value's place. The
+// rejection's views point into `argv`.
+template <class Root, class Error, class Rejected>
+void parse_into(Result<Root, Error>& result,
+                std::span<const std::string_view> argv,
+                const Rejected& rejected) {
+  StorageFor<command_spec<Root>> storage;
+  Result<ParseMatches, Rejection> matches =
+      parse(ParseMatches(command_spec<Root>, storage), argv);
+  if (!matches) {
+    result = rejected(std::move(matches).error());
+    return;
+  }
+  if (Unfilled unfilled = bind(*result, *matches)) {
+    const CommandSpec* const root = &command_spec<Root>;
+    result = rejected(Rejection(program_name(argv, *root), std::span(&root, 1), std::move(*unfilled)));
+  }
+}
+
+// The value of the line `argv`, a Root, or the rejection.
+template <class Root>
+[[nodiscard]] Result<Root, Rejection> parse_as(std::span<const std::string_view> argv) {
+  Result<Root, Rejection> result(std::in_place);
+  parse_into(result, argv, [](Rejection&& rejection) { return std::move(rejection); });
+  return result;
+}
+
+// --- CommandGroup
+
+template <class Self, class... Variants>
+bool CommandGroup<Self, Variants...>::has_name(std::string_view name) noexcept {
+  return (same_word(declaration<Variants>.info.name, name) || ...);
+}
+
+template <class Self, class... Variants>
+Result<Self> CommandGroup<Self, Variants...>::from_matches(ParseMatches& matches) {
+  Result<Self> result(std::in_place);
+  if (Unfilled unfilled = detail::bind_chosen<Self>(*result, matches, true)) {
+    const CommandSpec* const command = &matches.command();
+    const Rejection rejection(command->name, std::span(&command, 1), std::move(*unfilled));
+    result = ParseError{rejection.kind(), reason(rejection)};
+  }
+  return result;
+}
+
+}  // namespace kav::cmdline

@@ -1,0 +1,396 @@
+// A command line declared on the structs that its commands become. Each struct is one command, and
+// its declaration ties every field to the argument that fills it:
+//
+//   struct Hello {
+//     std::string name;
+//     std::uint32_t times{};
+//     bool loud{};
+//   };
+//   CMDLINE_COMMAND(Hello,
+//                   {.name = "hello", .about = "Say hello"},
+//                   positional(CMDLINE_FIELD(name)),
+//                   option(CMDLINE_FIELD(times), default_value("1")),
+//                   switch_(CMDLINE_FIELD(loud)))
+//
+// Each fact of an argument is stated once, and what can be checked when the program is compiled is:
+//   - an argument's id is its field's own name (CMDLINE_FIELD spells it), so an id that names no
+//     field does not compile;
+//   - the value kind, the action and whether the argument is required follow from the field's type
+//     (shape_of below); the long name ("--session-id") and the value name ("SESSION_ID") follow
+//     from the id;
+//   - every field of the struct is declared exactly once, each with the form its type allows;
+//   - a field whose type is a std::variant of declared structs (or a class derived from one, such
+//     as CommandGroup) holds the commands below this one.
+// derive.hpp makes the grammar of a declared struct; bind.hpp fills the struct from a parse.
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "cmdline/command_group.hpp"
+#include "cmdline/matches.hpp"
+#include "cmdline/value_traits.hpp"
+
+namespace kav::cmdline {
+
+// A string literal as a template argument: the text of an id or of a struct's name.
+template <std::size_t N>
+struct FixedString {
+  std::array<char, N> chars{};
+
+  consteval FixedString(const char (&text)[N]) {  // NOLINT(google-explicit-constructor)
+    for (std::size_t i = 0; i < N; ++i) {
+      chars[i] = text[i];
+    }
+  }
+  [[nodiscard]] constexpr std::string_view view() const noexcept { return {chars.data(), N - 1}; }
+};
+
+// Whether `id` can be a field's name, and so an argument's id: lower case, digits, underscores.
+[[nodiscard]] consteval bool is_field_name(std::string_view id) {
+  const auto is_lower = [](char c) { return c >= 'a' && c <= 'z'; };
+  if (id.empty() || !is_lower(id.front())) {
+    return false;
+  }
+  for (const char c : id) {
+    if (!is_lower(c) && !(c >= '0' && c <= '9') && c != '_') {
+      return false;
+    }
+  }
+  return true;
+}
+
+namespace detail {
+template <class T>
+struct member_pointer;
+template <class Owner, class T>
+struct member_pointer<T Owner::*> {
+  using owner = Owner;
+  using type = T;
+};
+}  // namespace detail
+
+// A field of a declared struct and its name, as CMDLINE_FIELD writes them.
+template <auto Member, FixedString Id>
+struct Field {
+  using owner = typename detail::member_pointer<decltype(Member)>::owner;
+  using type = typename detail::member_pointer<decltype(Member)>::type;
+  static constexpr auto member = Member;
+  static constexpr std::string_view id = Id.view();
+  static_assert(is_field_name(Id.view()), "a field name is lower case with underscores");
+};
+
+// --- Commands held by a field
+
+namespace detail {
+template <class... Variants>
+std::type_identity<std::variant<Variants...>> variant_of(const std::variant<Variants...>*);
+}  // namespace detail
+
+// The std::variant that a group of commands is, or derives from.
+template <class T>
+using variant_of_t =
+    typename decltype(detail::variant_of(static_cast<const T*>(nullptr)))::type;
+
+// A field that holds one command among several: a std::variant of declared structs, or a class
+// derived from one. Its alternatives are the commands below the one that declares the field, in
+// the order of the grammar and of help.
+template <class T>
+concept CommandGroupType = requires { typename variant_of_t<T>; };
+
+// --- How a field's C++ type shapes its argument
+
+enum class Shape : std::uint8_t {
+  one,       // a value that the line gives or that has a default: a required argument, or not
+  optional,  // std::optional<T>: a value that the line may leave out
+  list,      // std::vector<T>: the words of a trailing list, in order
+  switch_,   // bool: a switch, true when given
+  commands,  // a group of commands: the command chosen below this one
+};
+
+// What the type of a field makes of its argument; a type without a specialisation here (and no
+// ValueTraits) cannot be a field.
+template <class T>
+struct shape_of;
+template <ValueType T>
+struct shape_of<T> {
+  static constexpr Shape shape = Shape::one;
+  static constexpr const ValueKind* kind = ValueTraits<T>::kind;
+};
+template <ValueType T>
+struct shape_of<std::optional<T>> {
+  static constexpr Shape shape = Shape::optional;
+  static constexpr const ValueKind* kind = ValueTraits<T>::kind;
+};
+template <ValueType T>
+struct shape_of<std::vector<T>> {
+  static constexpr Shape shape = Shape::list;
+  static constexpr const ValueKind* kind = ValueTraits<T>::kind;
+};
+template <>
+struct shape_of<bool> {
+  static constexpr Shape shape = Shape::switch_;
+  static constexpr const ValueKind* kind = nullptr;  // a switch takes no value
+};
+// A group that must be chosen, or (in a std::optional) one that may be left out.
+template <CommandGroupType T>
+struct shape_of<T> {
+  static constexpr Shape shape = Shape::commands;
+  static constexpr bool required = true;
+};
+template <CommandGroupType T>
+struct shape_of<std::optional<T>> {
+  static constexpr Shape shape = Shape::commands;
+  static constexpr bool required = false;
+};
+
+template <class F>
+inline constexpr Shape shape_v = shape_of<typename F::type>::shape;
+
+// --- Arguments
+
+// How the line gives a field its value.
+enum class Form : std::uint8_t {
+  positional,   // by its place among the plain words
+  option,       // "--name VALUE", "--name=VALUE" (and "-x VALUE" with a short name)
+  switch_,      // "--name", no value
+  subcommands,  // the words from the next command word on
+};
+
+// What a declaration says of one argument beyond its field.
+struct ArgInfo {
+  Form form = Form::positional;
+  std::string_view help{};                          // one line, or nothing
+  std::optional<std::string_view> default_value{};  // a word its kind reads, checked when compiled
+  char short_name = '\0';                           // a letter, or '\0' for none
+  bool trailing = false;  // a list that takes every word after its first value
+};
+
+// One argument as declared: what is said of it, for field F.
+template <class F>
+struct Arg {
+  using field = F;
+  ArgInfo info;
+};
+
+// The modifiers of an argument, each said at most once.
+struct Help {
+  std::string_view text;
+};
+struct Default {
+  std::string_view text;
+};
+struct Short {
+  char letter;
+};
+struct Trailing {};
+
+// The help text shown beside the argument.
+consteval Help help(std::string_view text) {
+  return {text};
+}
+// The word used when the line leaves the argument out; the field's kind must read it.
+consteval Default default_value(std::string_view text) {
+  return {text};
+}
+// A one-letter spelling of an option or switch: short_name('m') for "-m".
+consteval Short short_name(char letter) {
+  return {letter};
+}
+// A list that, once it has its first value, takes every remaining word, dashes included.
+inline constexpr Trailing trailing{};
+
+namespace detail {
+template <class F>
+constexpr void apply(ArgInfo& info, Help modifier) {
+  info.help = modifier.text;
+}
+template <class F>
+constexpr void apply(ArgInfo& info, Default modifier) {
+  static_assert(shape_v<F> == Shape::one, "only a field that always holds a value has a default");
+  info.default_value = modifier.text;
+}
+template <class F>
+constexpr void apply(ArgInfo& info, Short modifier) {
+  info.short_name = modifier.letter;
+}
+template <class F>
+constexpr void apply(ArgInfo& info, Trailing /*trailing*/) {
+  static_assert(shape_v<F> == Shape::list, "only a list collects the rest of the line");
+  info.trailing = true;
+}
+
+template <class F, class... Modifiers>
+consteval Arg<F> make_arg(Form form, Modifiers... modifiers) {
+  Arg<F> arg{{.form = form}};
+  (apply<F>(arg.info, modifiers), ...);
+  return arg;
+}
+}  // namespace detail
+
+// A field filled by its place among the plain words: a value, an optional value, or a list.
+template <class F, class... Modifiers>
+consteval Arg<F> positional(F /*field*/, Modifiers... modifiers) {
+  static_assert(
+      shape_v<F> == Shape::one || shape_v<F> == Shape::optional || shape_v<F> == Shape::list,
+      "a positional fills a value, an optional value or a list");
+  return detail::make_arg<F>(Form::positional, modifiers...);
+}
+
+// A field filled by "--name VALUE": a value or an optional value.
+template <class F, class... Modifiers>
+consteval Arg<F> option(F /*field*/, Modifiers... modifiers) {
+  static_assert(shape_v<F> == Shape::one || shape_v<F> == Shape::optional,
+                "an option fills a value or an optional value");
+  return detail::make_arg<F>(Form::option, modifiers...);
+}
+
+// A bool set by "--name".
+template <class F, class... Modifiers>
+consteval Arg<F> switch_(F /*field*/, Modifiers... modifiers) {
+  static_assert(shape_v<F> == Shape::switch_, "a switch fills a bool");
+  return detail::make_arg<F>(Form::switch_, modifiers...);
+}
+
+// A group of commands, filled by the command chosen below this one.
+template <class F>
+consteval Arg<F> subcommands(F /*field*/) {
+  static_assert(shape_v<F> == Shape::commands, "subcommands fill an enumeration of commands");
+  return detail::make_arg<F>(Form::subcommands);
+}
+
+// --- Commands
+
+// What a declaration says of a command itself.
+struct CommandInfo {
+  std::string_view name{};   // the word that chooses it
+  std::string_view about{};  // one line for help
+  bool hidden = false;       // parsed, but shown nowhere (help, suggestions, completions)
+  std::string_view alias{};  // another word that chooses it, shown beside its name; or none
+  std::string_view hidden_alias{};  // another word that chooses it, shown nowhere; or none
+  bool help_when_empty = false;     // shows its help when no word follows it
+  std::string_view version{};       // a version switch that shows this, when not empty
+};
+
+// The types of a pack, as one type.
+template <class... T>
+struct TypeList {};
+
+// A struct's declaration: what it says of the command, and of each field's argument in order.
+template <class Model, FixedString StructName, class... Fields>
+struct Command {
+  using model = Model;
+  using fields = TypeList<Fields...>;
+  static constexpr std::string_view struct_name = StructName.view();
+
+  CommandInfo info;
+  std::array<ArgInfo, sizeof...(Fields)> args;
+};
+
+// The number of fields of an aggregate: the most initializers it accepts.
+namespace detail {
+struct AnyValue {
+  template <class T>
+  operator T() const;  // NOLINT(google-explicit-constructor): only ever named in unevaluated code
+};
+}  // namespace detail
+template <class T, class... Initializers>
+consteval std::size_t field_count() {
+  if constexpr (requires { T{Initializers{}..., detail::AnyValue{}}; }) {
+    return field_count<T, Initializers..., detail::AnyValue>();
+  } else {
+    return sizeof...(Initializers);
+  }
+}
+
+// The declaration of Model: its command, then one argument per field, in the order of the fields.
+template <class Model, FixedString StructName, class... Fields>
+consteval Command<Model, StructName, Fields...> command(CommandInfo info, Arg<Fields>... args) {
+  static_assert((std::is_same_v<typename Fields::owner, Model> && ...),
+                "a command declares fields of its own struct only");
+  static_assert(field_count<Model>() == sizeof...(Fields),
+                "every field of the struct is declared exactly once");
+  static_assert(((shape_v<Fields> == Shape::commands ? 1 : 0) + ... + 0) <= 1,
+                "a command has at most one field of subcommands");
+  return {info, {args.info...}};
+}
+
+// --- Reading a declaration
+
+// A struct declared with CMDLINE_COMMAND, whose declaration argument-dependent lookup finds.
+template <class T>
+concept Declared = requires { declare(std::type_identity<T>{}); };
+
+namespace detail {
+template <class T>
+consteval auto declaration_of() {
+  static_assert(Declared<T>,
+                "a command has no declaration: add CMDLINE_COMMAND(Struct, {.name = ..., .about = "
+                "...}, its fields...) for it in the namespace of its struct");
+  if constexpr (Declared<T>) {
+    return declare(std::type_identity<T>{});
+  } else {
+    return Command<T, "undeclared">{};  // an empty stand-in, so that nothing else fails
+  }
+}
+}  // namespace detail
+
+// The declaration of T, a constant.
+template <class T>
+inline constexpr auto declaration = detail::declaration_of<T>();
+
+template <class T>
+using declaration_t = std::remove_cvref_t<decltype(declaration<T>)>;
+
+// One field of a declaration as a visit sees it: the field (with its owner, type, member and id)
+// and its place among the declaration's arguments.
+template <class F, std::size_t Index>
+struct DeclaredField {
+  using field = F;
+  static constexpr std::size_t index = Index;
+};
+
+namespace detail {
+template <class Visit, class... Fields, std::size_t... Index>
+constexpr void visit_fields(Visit& visit,
+                            TypeList<Fields...> /*fields*/,
+                            std::index_sequence<Index...> /*indices*/) {
+  (visit(DeclaredField<Fields, Index>{}), ...);
+}
+}  // namespace detail
+
+// Calls visit(DeclaredField<F, I>{}) for each field of T's declaration, in order; what is said of
+// its argument is declaration<T>.args[I].
+template <class T, class Visit>
+constexpr void for_each_field(Visit&& visit) {
+  using Fields = typename declaration_t<T>::fields;
+  detail::visit_fields(visit, Fields{}, std::make_index_sequence<declaration<T>.args.size()>{});
+}
+
+}  // namespace kav::cmdline
+
+// The declaration of `Struct`: its command's CommandInfo, then its fields' arguments in order,
+// written with positional, option, switch_ and subcommands, each naming its field with
+// CMDLINE_FIELD. It defines the function that argument-dependent lookup finds for the struct, and
+// so goes in the namespace of the struct. Macros because only the preprocessor can turn a name
+// into its text.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
+#define CMDLINE_COMMAND(Struct, ...)                                     \
+  consteval auto declare(std::type_identity<Struct> /*declared*/) {      \
+    using Self = Struct;                                                 \
+    using namespace ::kav::cmdline; /* NOLINT(google-build-using-namespace) */ \
+    return command<Self, #Struct>(__VA_ARGS__);                          \
+  }
+
+// A field of the struct being declared, under its own name.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
+#define CMDLINE_FIELD(member) \
+  ::kav::cmdline::Field<&Self::member, #member> {}

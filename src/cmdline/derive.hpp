@@ -1,0 +1,272 @@
+// The grammar of a declared struct: command_spec<T> is the CommandSpec that the parser reads for
+// T, derived from T's declaration (declare.hpp) when the program is compiled, with its children
+// (the structs of its group of commands, in their order), their compiled child index and the names
+// a person is shown. All of it is constant data; cmdline::well_formed (validate.hpp) checks it.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "cmdline/builtins.hpp"
+#include "cmdline/declare.hpp"
+#include "cmdline/spec.hpp"
+
+namespace kav::cmdline {
+
+template <class T>
+struct CommandSpecOf;
+
+// The grammar of T and of the commands below it.
+template <class T>
+inline constexpr const CommandSpec& command_spec = CommandSpecOf<T>::spec;
+
+namespace detail {
+
+// What each field's type makes of its argument, in the order of the fields.
+template <class... Fields>
+struct FieldFacts {
+  static constexpr std::size_t count = sizeof...(Fields);
+  static constexpr std::array<std::string_view, count> ids{Fields::id...};
+  static constexpr std::array<Shape, count> shapes{shape_v<Fields>...};
+};
+
+template <class T>
+struct FieldFactsOf;
+template <class... Fields>
+struct FieldFactsOf<TypeList<Fields...>> : FieldFacts<Fields...> {};
+
+template <class F>
+consteval const ValueKind* kind_of() {
+  if constexpr (shape_v<F> == Shape::commands) {
+    return nullptr;
+  } else {
+    return shape_of<typename F::type>::kind;
+  }
+}
+
+template <class T>
+struct KindsOf;
+template <class... Fields>
+struct KindsOf<TypeList<Fields...>> {
+  static constexpr std::array<const ValueKind*, sizeof...(Fields)> kinds{kind_of<Fields>()...};
+};
+
+template <class T>
+using FieldsOf = FieldFactsOf<typename declaration_t<T>::fields>;
+
+// The arguments of T: its fields but for a group of commands.
+template <class T>
+consteval std::size_t argument_count() {
+  std::size_t count = 0;
+  for (const Shape shape : FieldsOf<T>::shapes) {
+    count += shape == Shape::commands ? 0 : 1;
+  }
+  return count;
+}
+
+// Each argument's long name ("session-id") and value name ("SESSION_ID"), made from its id, in
+// one array per command.
+template <class T>
+consteval std::size_t name_chars() {
+  std::size_t size = 0;
+  for (const std::string_view id : FieldsOf<T>::ids) {
+    size += 2 * id.size();
+  }
+  return size;
+}
+
+template <class T>
+inline constexpr auto argument_names = [] {
+  std::array<char, name_chars<T>()> chars{};
+  std::size_t next = 0;
+  for (const std::string_view id : FieldsOf<T>::ids) {
+    for (const char c : id) {
+      chars[next++] = c == '_' ? '-' : c;
+    }
+    for (const char c : id) {
+      chars[next++] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+  }
+  return chars;
+}();
+
+template <class T>
+consteval auto make_arg_specs() {
+  constexpr auto& declared = declaration<T>;
+  using Fields = FieldsOf<T>;
+  std::array<ArgSpec, argument_count<T>()> specs{};
+  std::size_t next = 0;
+  std::size_t name_at = 0;
+  for (std::size_t field = 0; field < Fields::count; ++field) {
+    const std::string_view id = Fields::ids[field];
+    const Shape shape = Fields::shapes[field];
+    const std::string_view long_name(argument_names<T>.data() + name_at, id.size());
+    const std::string_view value_name(argument_names<T>.data() + name_at + id.size(), id.size());
+    name_at += 2 * id.size();
+    if (shape == Shape::commands) {
+      continue;
+    }
+    const ArgInfo& info = declared.args[field];
+    const bool positional = info.form == Form::positional;
+    specs[next++] = {
+        .id = id,
+        .long_name = positional ? std::string_view{} : long_name,
+        .short_name = info.short_name,
+        .value_name = value_name,
+        .help = info.help,
+        .default_value = info.default_value,
+        .kind = KindsOf<typename declaration_t<T>::fields>::kinds[field],
+        .action = shape == Shape::list      ? Action::append
+                  : shape == Shape::switch_ ? Action::set_true
+                                            : Action::set,
+        .positional = positional,
+        .required = shape == Shape::one && !info.default_value,
+        .trailing = info.trailing,
+    };
+  }
+  return specs;
+}
+
+template <class T>
+inline constexpr auto arg_specs = make_arg_specs<T>();
+
+// Where each field's argument sits among T's arguments (a group of commands has none).
+template <class T>
+inline constexpr auto slot_of_field = [] {
+  std::array<std::size_t, FieldsOf<T>::count> slots{};
+  std::size_t next = 0;
+  for (std::size_t field = 0; field < slots.size(); ++field) {
+    slots[field] = next;
+    next += FieldsOf<T>::shapes[field] == Shape::commands ? 0 : 1;
+  }
+  return slots;
+}();
+
+template <class T>
+consteval auto make_alias_specs() {
+  constexpr CommandInfo info = declaration<T>.info;
+  constexpr std::size_t count = (info.alias.empty() ? 0 : 1) + (info.hidden_alias.empty() ? 0 : 1);
+  std::array<AliasSpec, count> aliases{};
+  std::size_t next = 0;
+  if (!info.alias.empty()) {
+    aliases[next++] = {.name = info.alias, .visible = true};
+  }
+  if (!info.hidden_alias.empty()) {
+    aliases[next++] = {.name = info.hidden_alias, .visible = false};
+  }
+  return aliases;
+}
+
+template <class T>
+inline constexpr auto alias_specs = make_alias_specs<T>();
+
+template <class... T>
+struct FirstNotVoid {
+  using type = void;
+};
+template <class T, class... Rest>
+struct FirstNotVoid<T, Rest...> {
+  using type = std::conditional_t<std::is_void_v<T>, typename FirstNotVoid<Rest...>::type, T>;
+};
+
+// The type of T's field of commands (a group, or an optional one), or void.
+template <class T>
+struct FieldGroup;
+template <class... Fields>
+struct FieldGroup<TypeList<Fields...>> {
+  template <class F>
+  using group_in = std::conditional_t<shape_v<F> == Shape::commands, typename F::type, void>;
+  // At most one field holds a group (command() checks it).
+  using type = typename FirstNotVoid<group_in<Fields>...>::type;
+};
+
+// A group, and whether it must be chosen (it is not in a std::optional).
+template <class T>
+struct Unwrapped {
+  using type = T;
+  static constexpr bool required = true;
+};
+template <class T>
+struct Unwrapped<std::optional<T>> {
+  using type = T;
+  static constexpr bool required = false;
+};
+
+template <class... Variants>
+consteval auto command_specs_of(std::type_identity<std::variant<Variants...>> /*group*/) {
+  return std::array<const CommandSpec*, sizeof...(Variants)>{&command_spec<Variants>...};
+}
+
+// Room for a perfect hash of every name and alias is soon found in four times as many slots.
+consteval std::size_t child_table_size(std::span<const CommandSpec* const> children) {
+  std::size_t names = 0;
+  for (const CommandSpec* child : children) {
+    names += 1 + child->aliases.size();
+  }
+  return std::bit_ceil(4 * names);
+}
+
+// The commands of a group, their child index and the names a person is shown of them.
+template <class Group>
+struct ChildrenOf {
+  static constexpr auto value = command_specs_of(std::type_identity<variant_of_t<Group>>{});
+  static constexpr auto table = make_child_table<child_table_size(value)>(std::span(value));
+  static constexpr auto shown_names = make_shown_names<count_shown_names(value)>(value);
+};
+
+template <class T>
+consteval CommandSpec make_command_spec() {
+  constexpr CommandInfo info = declaration<T>.info;
+  CommandSpec spec{
+      .name = info.name,
+      .about = info.about,
+      .version = info.version,
+      .hidden = info.hidden,
+      .help_when_empty = info.help_when_empty,
+      .aliases = alias_specs<T>,
+      .args = arg_specs<T>,
+  };
+  using Held = typename FieldGroup<typename declaration_t<T>::fields>::type;
+  if constexpr (!std::is_void_v<Held>) {
+    using Children = ChildrenOf<typename Unwrapped<Held>::type>;
+    spec.children = Children::value;
+    spec.child_index = Children::table.index();
+    spec.shown_names = Children::shown_names;
+    spec.child_required = Unwrapped<Held>::required;
+  }
+  return spec;
+}
+
+}  // namespace detail
+
+template <class T>
+struct CommandSpecOf {
+  static constexpr CommandSpec spec = detail::make_command_spec<T>();
+};
+
+// Whether T has a field of commands.
+template <class T>
+inline constexpr bool holds_commands =
+    !std::is_void_v<typename detail::FieldGroup<typename declaration_t<T>::fields>::type>;
+
+// The argument of field number `Field` of T (one that is not a group of commands), as the parser
+// reads it: its long name, its value name, its kind.
+template <class T, std::size_t Field>
+inline constexpr const ArgSpec& argument_of = detail::arg_specs<T>[detail::slot_of_field<T>[Field]];
+
+// The child index of the command whose children are the commands of `Group`.
+template <class Group>
+inline constexpr ChildIndex declared_index = detail::ChildrenOf<Group>::table.index();
+
+// The commands of `Group`, in their order: &command_spec<Variant>... .
+template <class Group>
+inline constexpr std::span<const CommandSpec* const> declared_children =
+    detail::ChildrenOf<Group>::value;
+
+}  // namespace kav::cmdline
