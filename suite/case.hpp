@@ -322,7 +322,9 @@ Failure failure_of(const Holds<T>& expectation,
   if (Failure failure = parse_failure(parsed)) {
     return failure;
   }
-  if (*parsed->command == cli::Commands(expectation.pattern)) {
+  // The command's own equality: the whole variant is compared only as the command it holds.
+  if (const T* command = find_command<T>(*parsed->command);
+      command != nullptr && *command == expectation.pattern) {
     return std::nullopt;
   }
   return "expected the command to be " + cli::to_string(cli::Commands(expectation.pattern));

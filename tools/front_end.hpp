@@ -4,17 +4,12 @@
 
 #include <string_view>
 
+#include "cmdline/terminal.hpp"
+
 namespace kav::front_end {
 
-// The width that help and errors are laid out for, when it is a positive number.
-inline constexpr char columns_variable[] = "COLUMNS";
-// Set and not empty: no styles, even on a terminal.
-inline constexpr char no_color_variable[] = "NO_COLOR";
-// Set and not empty: styles even off a terminal, unless NO_COLOR says otherwise.
-inline constexpr char force_color_variable[] = "CLICOLOR_FORCE";
-// The terminal's kind; a terminal of kind `plain_terminal` gets no styles.
-inline constexpr char terminal_variable[] = "TERM";
-inline constexpr std::string_view plain_terminal = "dumb";
+// The variables that lay its texts out, as the engine reads them (cmdline/terminal.hpp).
+using namespace cmdline::terminal;  // NOLINT(google-build-using-namespace): the same names
 
 // The line was accepted, or help or the version was asked for.
 inline constexpr int accepted_status = 0;

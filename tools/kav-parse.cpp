@@ -7,78 +7,18 @@
 // standard error): as wide as COLUMNS when that is a positive number, else as the terminal when
 // the stream is one, else 100 columns; styled on a terminal unless NO_COLOR is set (to anything
 // non-empty) or TERM is "dumb", and on any stream when CLICOLOR_FORCE is set but NO_COLOR is not.
-#include <charconv>
-#include <cstdlib>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
 #include "cmdline/message.hpp"
+#include "cmdline/terminal.hpp"
 #include "front_end.hpp"
-
-namespace {
-
-using kav::cmdline::TextLayout;
-
-std::optional<std::string_view> environment(const char* name) {
-  const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read before any thread
-  if (value == nullptr) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-bool set_non_empty(const char* name) {
-  const auto value = environment(name);
-  return value && !value->empty();
-}
-
-std::optional<std::size_t> positive_number(std::string_view text) {
-  std::size_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size() || number == 0) {
-    return std::nullopt;
-  }
-  return number;
-}
-
-std::size_t width_for(int stream) {
-  if (const auto columns = environment(kav::front_end::columns_variable)) {
-    if (const auto width = positive_number(*columns)) {
-      return *width;
-    }
-  }
-  winsize size{};
-  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): ioctl is the terminal's only interface
-  if (isatty(stream) != 0 && ioctl(stream, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
-    return size.ws_col;
-  }
-  return TextLayout{}.width;
-}
-
-bool styled_for(int stream) {
-  if (set_non_empty(kav::front_end::no_color_variable)) {
-    return false;
-  }
-  if (set_non_empty(kav::front_end::force_color_variable)) {
-    return true;
-  }
-  return isatty(stream) != 0 &&
-         environment(kav::front_end::terminal_variable) != kav::front_end::plain_terminal;
-}
-
-TextLayout layout_for(int stream) {
-  return {.width = width_for(stream), .styled = styled_for(stream)};
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> words{"kav"};
@@ -94,7 +34,8 @@ int main(int argc, char** argv) {
   if (!parsed) {
     const kav::cmdline::Rejection& rejection = parsed.error();
     const bool asked = kav::cmdline::is_request(rejection.kind());
-    text = kav::cmdline::message(rejection, layout_for(asked ? STDOUT_FILENO : STDERR_FILENO));
+    text = kav::cmdline::message(rejection,
+                                  kav::cmdline::layout_for(asked ? STDOUT_FILENO : STDERR_FILENO));
     out = asked ? &std::cout : &std::cerr;
     status = asked ? kav::front_end::accepted_status : kav::front_end::rejected_status;
   } else if (parsed->command) {

@@ -1,0 +1,102 @@
+// A whole program whose command line is declared on structs: one call in main parses the
+// process's words, shows the help, the version or the error on the stream each goes to, laid out
+// for it, runs the command chosen, and fails when its output could not be written:
+//
+//   constexpr cmdline::CommandInfo greet{.name = "greet", .about = "...", .version = "1.0"};
+//   int main(int argc, char** argv) { return cmdline::run<greet, Hello, Wave>(argc, argv); }
+//
+// Each command is a declared struct that runs as `command(out)`, `out` being standard output; it
+// returns nothing, or the program's exit status. This header brings what a declaration and a
+// command need: the declaration language and the standard types that fields have (<string>,
+// <cstdint>, <optional>, <vector>, <filesystem>) and std::ostream.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include <unistd.h>
+
+#include "cmdline/bind.hpp"
+#include "cmdline/declare.hpp"
+#include "cmdline/derive.hpp"
+#include "cmdline/message.hpp"
+#include "cmdline/output.hpp"
+#include "cmdline/terminal.hpp"
+#include "cmdline/validate.hpp"
+
+namespace kav::cmdline {
+
+// What a run ends with: success, help or the version shown as asked for, or the command's own
+// status; a refused line, or help shown because the line named nothing; and output that could
+// not be written (output_failed_status, output.hpp).
+inline constexpr int success_status = 0;
+inline constexpr int refused_status = 2;
+
+// The root of a program: its own CommandInfo, and the command chosen among Commands, which it
+// requires.
+template <const CommandInfo& Info, class... Commands>
+struct Program {
+  std::variant<Commands...> command;
+};
+
+template <const CommandInfo& Info, class... Commands>
+consteval auto declare(std::type_identity<Program<Info, Commands...>> /*declared*/) {
+  using Self = Program<Info, Commands...>;
+  return command<Self, "Program">(Info, subcommands(Field<&Self::command, "command">{}));
+}
+
+namespace detail {
+
+// Runs the chosen command with standard output: its status, or success when it returns none.
+template <class Command>
+int run_command(const Command& command) {
+  if constexpr (std::is_void_v<std::invoke_result_t<const Command&, std::ostream&>>) {
+    command(std::cout);
+    return success_status;
+  } else {
+    return command(std::cout);
+  }
+}
+
+// Writes the text of `rejection` where it goes: a request's to standard output, an error to
+// standard error; each laid out for its stream.
+inline int answer(const Rejection& rejection) {
+  const bool asked = is_request(rejection.kind());
+  std::string text = message(rejection, layout_for(asked ? STDOUT_FILENO : STDERR_FILENO));
+  text += '\n';
+  (asked ? std::cout : std::cerr) << text;
+  return asked ? success_status : refused_status;
+}
+
+}  // namespace detail
+
+// The grammar of the program Info with Commands, checked when it is compiled.
+template <const CommandInfo& Info, class... Commands>
+[[nodiscard]] constexpr const CommandSpec& program_grammar() noexcept {
+  static_assert(well_formed(command_spec<Program<Info, Commands...>>));
+  return command_spec<Program<Info, Commands...>>;
+}
+
+// Parses the process's words against the program Info with Commands, and runs the command chosen
+// or answers with the help, the version or the error: the program's exit status.
+template <const CommandInfo& Info, class... Commands>
+[[nodiscard]] int run(int argc, char** argv) {
+  using Root = Program<Info, Commands...>;
+  const CommandSpec& root = program_grammar<Info, Commands...>();
+  const std::vector<std::string_view> words(argv, argv + argc);
+  const Result<Root, Rejection> parsed = parse_as<Root>(words);
+  const int status = parsed ? std::visit([](const auto& command) { return detail::run_command(command); },
+                                         parsed->command)
+                            : detail::answer(parsed.error());
+  return finish_output(program_name(words, root), status);
+}
+
+}  // namespace kav::cmdline
