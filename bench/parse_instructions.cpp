@@ -14,6 +14,7 @@
 
 #include "cli/parse_cli.hpp"
 #include "cli11_kav.hpp"
+#include "cmdline/output.hpp"
 #include "measured_lines.hpp"
 
 namespace {
@@ -68,5 +69,5 @@ int main() {
     count_text("ascii", "x", bytes);
     count_text("two_byte", "\u00e9", bytes);
   }
-  return 0;
+  return kav::cmdline::finish_output("parse_instructions", 0);
 }

@@ -4,7 +4,12 @@
 
 #include <string_view>
 
+#include "cmdline/output.hpp"
+
 namespace kav::front_end {
+
+// The name it tells its failures by.
+inline constexpr std::string_view program = "kav-parse";
 
 // The width that help and errors are laid out for, when it is a positive number.
 inline constexpr char columns_variable[] = "COLUMNS";
@@ -20,5 +25,7 @@ inline constexpr std::string_view plain_terminal = "dumb";
 inline constexpr int accepted_status = 0;
 // The line was rejected, or it named no command and help was shown instead.
 inline constexpr int rejected_status = 2;
+// What was to go to standard output could not be written.
+inline constexpr int output_failed_status = cmdline::output_failed_status;
 
 }  // namespace kav::front_end
