@@ -5,13 +5,13 @@
 // Exit status: 0 when written, 64 for any other command line, 1 when the text could not be made
 // (SOURCE_DATE_EPOCH set to anything but a whole number of seconds is one such case), 74 when
 // standard output could not be written.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,7 +27,6 @@
 #include "generate/completion_scripts.hpp"
 #include "generate/completion_tree.hpp"
 #include "generate/man_page.hpp"
-#include "generate/shell_text.hpp"
 
 namespace {
 
@@ -37,30 +36,33 @@ constexpr std::string_view usage =
     "usage: kav-generate completion bash|zsh|fish\n"
     "       kav-generate man [kav-parse]\n";
 
-// The front end, which shows what a line becomes (tools/kav-parse.cpp), and the line its page
-// shows it with: the program's name, then the words.
+// The front end, which shows what a line becomes (tools/kav-parse.cpp).
 constexpr std::string_view front_end_name = kav::front_end::program;
-constexpr std::array<std::string_view, 3> front_end_example{"kav", "stop", "--all"};
 
-// The example's words after the program's name, joined, and what the front end writes for them:
-// the rendering of the accepted line.
-struct Example {
-  std::string words;
-  std::string shown;
-};
+// The lines the pages show, each as the words after the program's name. The front end's page
+// shows one with what the front end writes for it; kav's shows a few with what each becomes: a
+// switch, an option's value under a command of a command, a short option, and the words of a
+// list. Each fits a line of 40 columns.
+constexpr std::string_view front_end_example = "stop --all";
+constexpr std::array<std::string_view, 4> kav_examples{"send ops --deferred",
+                                                       "live start me --period 600",
+                                                       "live signoff me -m done",
+                                                       "new-alarm me 5m wake up"};
 
-Example front_end_example_line() {
-  Example example;
-  example.words = kav::generate::joined(std::span(front_end_example).subspan(1),
-                                        " ",
-                                        [](std::string_view word) { return std::string(word); });
-  const auto parsed = kav::cli::parse_cli(front_end_example);
-  if (!parsed || !parsed->command) {
-    throw std::logic_error("the example line of " + std::string(front_end_name) +
-                           " is not accepted");
+// What the line of `words` becomes, as the front end writes it: no page shows a line that is not
+// accepted.
+std::string shown_for(std::string_view words) {
+  std::vector<std::string_view> line{kav::cli::grammar().name};
+  for (std::string_view rest = words; !rest.empty();) {
+    const std::size_t space = std::min(rest.find(' '), rest.size());
+    line.push_back(rest.substr(0, space));
+    rest.remove_prefix(std::min(space + 1, rest.size()));
   }
-  example.shown = kav::cli::to_string(*parsed->command);
-  return example;
+  const auto parsed = kav::cli::parse_cli(line);
+  if (!parsed || !parsed->command) {
+    throw std::logic_error("the example line '" + std::string(words) + "' is not accepted");
+  }
+  return kav::cli::to_string(*parsed->command);
 }
 
 // Why a command line makes no text: the message for standard error, and the exit status.
@@ -111,15 +113,23 @@ std::variant<std::string, Refusal> page_date() {
 
 // The page of kav, or of the front end.
 std::string page(const kav::cmdline::CommandSpec& root, bool front_end, const std::string& date) {
-  if (!front_end) {
-    constexpr std::array see_also{kav::generate::PageReference{.name = front_end_name}};
-    return kav::generate::man_page(root, date, see_also);
+  if (front_end) {
+    const std::string shown = shown_for(front_end_example);
+    return kav::generate::front_end_page(
+        root,
+        {.name = front_end_name, .example = {.words = front_end_example, .shown = shown}},
+        date);
   }
-  const Example example = front_end_example_line();
-  return kav::generate::front_end_page(
-      root,
-      {.name = front_end_name, .example_words = example.words, .example_shown = example.shown},
-      date);
+  std::vector<std::string> shown;
+  std::vector<kav::generate::ExampleLine> lines;
+  for (const std::string_view words : kav_examples) {
+    shown.push_back(shown_for(words));
+  }
+  for (std::size_t index = 0; index < kav_examples.size(); ++index) {
+    lines.push_back({.words = kav_examples.at(index), .shown = shown.at(index)});
+  }
+  constexpr std::array see_also{kav::generate::PageReference{.name = front_end_name}};
+  return kav::generate::man_page(root, date, see_also, {.shown_by = see_also[0], .lines = lines});
 }
 
 std::optional<std::string> completion(std::string_view shell) {
