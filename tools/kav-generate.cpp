@@ -122,6 +122,8 @@ std::string page(const kav::cmdline::CommandSpec& root, bool front_end, const st
   }
   std::vector<std::string> shown;
   std::vector<kav::generate::ExampleLine> lines;
+  shown.reserve(kav_examples.size());
+  lines.reserve(kav_examples.size());
   for (const std::string_view words : kav_examples) {
     shown.push_back(shown_for(words));
   }

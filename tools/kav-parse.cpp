@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
   if (!parsed) {
     const kav::cmdline::Rejection& rejection = parsed.error();
     if (!goes_to_standard_output(rejection.kind)) {
-      std::cerr << kav::cmdline::message(rejection, layout_for(STDERR_FILENO)) << '\n';
+      const std::string text = kav::cmdline::message(rejection, layout_for(STDERR_FILENO)) + '\n';
+      std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
       return kav::front_end::rejected_status;
     }
     return written(kav::cmdline::message(rejection, layout_for(STDOUT_FILENO)) + '\n');

@@ -58,7 +58,7 @@ int status_after_output(std::string_view program,
     return status;
   }
   const std::string message = output_failure_message(program, *failure) + '\n';
-  std::fwrite(message.data(), 1, message.size(), stderr);
+  std::cerr.write(message.data(), static_cast<std::streamsize>(message.size()));
   return output_failed_status;
 }
 
