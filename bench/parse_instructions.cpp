@@ -14,7 +14,6 @@
 
 #include "cli/parse_cli.hpp"
 #include "cli11_kav.hpp"
-#include "cmdline/output.hpp"
 #include "measured_lines.hpp"
 
 namespace {
@@ -69,5 +68,5 @@ int main() {
     count_text("ascii", "x", bytes);
     count_text("two_byte", "\u00e9", bytes);
   }
-  return kav::cmdline::finish_output("parse_instructions", 0);
+  return 0;
 }
