@@ -1,8 +1,11 @@
 // The floor under cli_parse: the harness running as many tests as cli_parse has cases, each
-// registered under a suite of its own as cli_parse registers them, and each doing nothing.
+// registered under a suite of its own as cli_parse registers them, and each doing nothing; its
+// output checked at the end, as cli_parse's is.
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "cmdline/output.hpp"
 
 namespace {
 
@@ -27,5 +30,5 @@ int main(int argc, char** argv) {
                           __LINE__,
                           []() -> testing::Test* { return new EmptyTest; });
   }
-  return RUN_ALL_TESTS();
+  return kav::cmdline::finish_output("empty_tests", RUN_ALL_TESTS());
 }

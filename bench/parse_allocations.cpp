@@ -9,6 +9,7 @@
 #include "allocation_counter.hpp"
 #include "cli/parse_cli.hpp"
 #include "cli11_kav.hpp"
+#include "cmdline/output.hpp"
 #include "measured_lines.hpp"
 
 namespace {
@@ -48,5 +49,5 @@ int main() {
   for (const NamedLine& line : kav::bench::rejected_lines) {
     count_every_form(line, built_once);
   }
-  return 0;
+  return kav::cmdline::finish_output("parse_allocations", 0);
 }

@@ -17,6 +17,7 @@
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
 #include "cli11_kav.hpp"
+#include "cmdline/output.hpp"
 #include "measured_lines.hpp"
 
 namespace {
@@ -197,5 +198,5 @@ int main(int argc, char** argv) {
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return 0;
+  return kav::cmdline::finish_output("parse_bench", 0);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmdline/message.hpp"
+#include "cmdline/output.hpp"
 #include "cmdline/parser.hpp"
 #include "cmdline/validate.hpp"
 #include "cmdline/value.hpp"
@@ -66,5 +67,5 @@ int main(int argc, char** argv) {
   for (std::uint32_t count = 0; count < times.value_or(1); ++count) {
     std::cout << (loud ? "HELLO, " : "Hello, ") << *name << (loud ? "!" : ".") << '\n';
   }
-  return 0;
+  return finish_output(greet.name, 0);
 }

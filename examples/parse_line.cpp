@@ -5,6 +5,7 @@
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
 #include "cli/version.hpp"
+#include "cmdline/output.hpp"
 
 int main() {
   std::cout << "kav_cli " << kav::version << '\n';
@@ -18,5 +19,6 @@ int main() {
   if (!polled) {
     std::cout << polled.error().message << '\n';
   }
-  return sent && !polled ? 0 : 1;
+  // A status of 74 and a line on standard error when the output was not all written.
+  return kav::cmdline::finish_output("parse_line", sent && !polled ? 0 : 1);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cmdline/output.hpp"
+
 namespace kav::suite {
 namespace {
 
@@ -225,10 +227,13 @@ Usage: cli_parse [--exact] [--list] [NAME...] [GoogleTest options]
 
 GoogleTest knows a case as cli_parse.NAME: --gtest_filter=cli_parse.parse_setup, or
 --gtest_filter='*parse_setup'. A NAME or a --gtest_filter that selects no case is an error.
-Exit status: 0 when every selected case passed, 1 when one failed, 2 for a usage error.
+Exit status: 0 when every selected case passed, 1 when one failed, 2 for a usage error,
+74 when its output could not be written.
 )";
 
-int run_cases(std::span<const CaseDescriptor> registry, int argc, char** argv) {
+namespace {
+
+int run_request(std::span<const CaseDescriptor> registry, int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   const std::vector<std::string_view> words(argv + std::min(argc, 1), argv + argc);
   const auto request = read_request(words);
@@ -255,6 +260,12 @@ int run_cases(std::span<const CaseDescriptor> registry, int argc, char** argv) {
   }
   register_cases(selected);
   return RUN_ALL_TESTS();
+}
+
+}  // namespace
+
+int run_cases(std::span<const CaseDescriptor> registry, int argc, char** argv) {
+  return cmdline::finish_output(case_suite, run_request(registry, argc, argv));
 }
 
 }  // namespace kav::suite

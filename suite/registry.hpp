@@ -108,7 +108,7 @@ extern const std::string_view usage_text;
 
 // The whole program: GoogleTest's options, then the request; lists, or registers the selected
 // cases and runs them. Status 0 when every selected case passed, 1 when one failed, 2 for a
-// usage error or a choice that selects no case.
+// usage error or a choice that selects no case, 74 when standard output could not be written.
 int run_cases(std::span<const CaseDescriptor> registry, int argc, char** argv);
 
 }  // namespace kav::suite

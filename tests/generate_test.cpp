@@ -126,5 +126,60 @@ TEST(GenerateCommandLine, WritesEachPageItNames) {
   }
 }
 
+// SOURCE_DATE_EPOCH is a number of seconds, read whole: each page's date is that day's, from the
+// first second of 1970 to the last of 9999. Unset, the date is today's.
+TEST(GenerateCommandLine, DatesThePageBySourceDateEpoch) {
+  for (const auto& [epoch, date] : {std::pair{"0", "1970-01-01"},
+                                    std::pair{"86399", "1970-01-01"},
+                                    std::pair{"951782400", "2000-02-29"},
+                                    std::pair{"253402300799", "9999-12-31"}}) {
+    const Ran written =
+        run("SOURCE_DATE_EPOCH=" + std::string(epoch) + ' ' + sh_quoted(KAV_GENERATE) + " man");
+    EXPECT_EQ(written.status, 0) << epoch;
+    EXPECT_NE(written.output.find("\n.TH KAV 1 " + std::string(date) + ' '), std::string::npos)
+        << epoch;
+  }
+  const std::string before = run("date -u +%F").output;
+  const Ran today = run("env -u SOURCE_DATE_EPOCH " + sh_quoted(KAV_GENERATE) + " man");
+  const std::string after = run("date -u +%F").output;
+  EXPECT_EQ(today.status, 0);
+  const auto dated = [&today](const std::string& day) {
+    return today.output.find("\n.TH KAV 1 " + day.substr(0, day.find('\n')) + ' ') !=
+           std::string::npos;
+  };
+  EXPECT_TRUE(dated(before) || dated(after)) << before << today.output.substr(0, 200);
+}
+
+// A value that is not all digits, or past 9999, is refused, not read in part (86400x is not the
+// second day of 1970): status 1, a line that names the variable and its value, and no page.
+TEST(GenerateCommandLine, RefusesASourceDateEpochThatIsNotANumberOfSeconds) {
+  for (const std::string_view epoch : {"86400x",
+                                       "x86400",
+                                       "",
+                                       "-86400",
+                                       "+86400",
+                                       " 86400",
+                                       "86400 ",
+                                       "1e5",
+                                       "86400.5",
+                                       "253402300800",
+                                       "99999999999999999999"}) {
+    for (const std::string_view words : {"man", "man kav-parse"}) {
+      const std::string program = "SOURCE_DATE_EPOCH=" + sh_quoted(epoch) + ' ' +
+                                  sh_quoted(KAV_GENERATE) + ' ' + std::string(words);
+      const Ran refused = run(program + " 2>&1 >/dev/null");
+      EXPECT_EQ(refused.status, 1) << epoch;
+      EXPECT_EQ(refused.output,
+                "kav-generate: SOURCE_DATE_EPOCH is '" + std::string(epoch) +
+                    "', not a number of seconds since 1970-01-01\n")
+          << epoch;
+      EXPECT_EQ(run(program + " 2>/dev/null").output, "") << epoch;
+    }
+  }
+  // A completion has no date, and needs no SOURCE_DATE_EPOCH.
+  EXPECT_EQ(run("SOURCE_DATE_EPOCH=86400x " + sh_quoted(KAV_GENERATE) + " completion bash").status,
+            0);
+}
+
 }  // namespace
 }  // namespace kav::test

@@ -36,5 +36,13 @@ expect 2 '' "error: unexpected argument 'extra' found" -- whoami extra
 expect 2 '' "tip: to pass '-1' as a value, use '-- -1'" -- live commune -1
 expect 0 'Live { command: Commune { self_id: Some("-1") } }' '' -- live commune -- -1
 
+# A refused line writes nothing to standard output, so a full one changes nothing; a full standard
+# output is output_failure_test.sh's.
+err=$("$kav_parse" foobar 2>&1 >/dev/full); status=$?
+if [ "$status" -ne 2 ] || ! grep -qxF "error: unrecognized subcommand 'foobar'" <<<"$err"; then
+  failures=$((failures + 1))
+  printf 'FAIL: kav foobar >/dev/full\n  status %s (want 2)\n  stderr: %s\n' "$status" "$err"
+fi
+
 [ $failures -eq 0 ] && echo "kav-parse: all outcomes as expected"
 exit $((failures > 0))

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "cmdline/builtins.hpp"
 #include "cmdline/help.hpp"
 #include "cmdline/layout.hpp"
+#include "cmdline/output.hpp"
 #include "outside.hpp"
 
 namespace kav::test {
@@ -356,19 +358,6 @@ std::set<std::string> option_names() {
   return names;
 }
 
-// Every group of every visible synopsis.
-std::set<std::string> synopsis_groups() {
-  std::set<std::string> groups;
-  const CommandSpec& root = cli::grammar();
-  visit_visible(
-      root, std::string(root.name), [&groups](const std::string&, const CommandSpec& command) {
-        for (const cmdline::ArgSpec& arg : command.args) {
-          groups.insert(group_of(arg));
-        }
-      });
-  return groups;
-}
-
 class PageAsRead : public testing::TestWithParam<Reading> {
  protected:
   [[nodiscard]] ShownPage page(std::string_view name) const { return render(name, GetParam()); }
@@ -542,19 +531,51 @@ TEST_P(PageAsRead, NoPageSplitsAnOptionName) {
   }
 }
 
-// No line is wider than the page, unless it holds one piece that cannot be broken: a word, or a
-// group of a synopsis where the renderer does not know the width. The renderer has nothing to say.
+// No line is wider than the page, unless it holds one word, which cannot be broken: a group of a
+// synopsis too wide for a line breaks before its value name under mandoc as under groff
+// ([--pulse-interval PULSE_INTERVAL] at 40). The renderer has nothing to say.
 TEST_P(PageAsRead, EveryLineFitsThePage) {
-  const std::set<std::string> groups = synopsis_groups();
   for (const std::string_view name : {"kav.1", "kav-parse.1"}) {
     const ShownPage shown = page(name);
     EXPECT_EQ(shown.complaints, "") << name;
     ASSERT_GT(shown.width, 0U) << name;
     for (const std::string& line : shown.lines) {
-      const std::string content = trimmed(line);
       if (columns(line) > shown.width) {
-        EXPECT_TRUE(content.find(' ') == std::string::npos || groups.contains(content))
+        EXPECT_EQ(trimmed(line).find(' '), std::string::npos)
             << name << ": wider than " << shown.width << ": " << line;
+      }
+    }
+  }
+}
+
+// Ragged right, and no word hyphenated: a name to type (INIT_SIGNOFF, session-resume,
+// psyches/tracked/) is never broken, and no line is stretched with gaps. Two spaces or more are
+// seen only before an entry's text beside its tag, which starts 7 columns in from the tag.
+TEST_P(PageAsRead, NoPageHyphenatesOrJustifies) {
+  for (const std::string_view name : {"kav.1", "kav-parse.1"}) {
+    const ShownPage shown = page(name);
+    ASSERT_GE(shown.lines.size(), 2U) << name;
+    // The header and the footer are spread over the line on purpose.
+    const auto first = std::ranges::find_if(
+        shown.lines, [](const std::string& line) { return !trimmed(line).empty(); });
+    const auto last =
+        std::ranges::find_if(shown.lines.rbegin(), shown.lines.rend(), [](const std::string& line) {
+          return !trimmed(line).empty();
+        }).base();
+    ASSERT_LT(first, last) << name;
+    for (auto line = std::next(first); line != std::prev(last); ++line) {
+      const std::string content = trimmed(*line);
+      EXPECT_FALSE(content.ends_with(hyphenation)) << name << ": hyphenated: " << *line;
+      const std::size_t indent = indentation(*line);
+      for (std::size_t gap = line->find("  ", indent); gap != std::string::npos;
+           gap = line->find("  ", gap + 1)) {
+        const std::size_t next = line->find_first_not_of(' ', gap);
+        if (next == std::string::npos) {
+          break;
+        }
+        EXPECT_EQ(columns(std::string_view(*line).substr(0, next)), indent + 7)
+            << name << ": a gap inside the text: " << *line;
+        gap = next;
       }
     }
   }
@@ -575,6 +596,8 @@ TEST_P(PageAsRead, KavParsePageSaysWhatItDoesWritesAndReads) {
   EXPECT_EQ(block_after("SYNOPSIS"), "kav-parse [WORD]...");
   const std::size_t description = heading(kav_parse, "DESCRIPTION");
   ASSERT_NE(description, std::string::npos);
+  const std::size_t options = heading(kav_parse, "OPTIONS");
+  ASSERT_NE(options, std::string::npos);
   const auto entry = [&](std::string_view tag, std::size_t from) {
     return find_block(
         kav_parse, [tag](const Block& block) { return block.text.starts_with(tag); }, from);
@@ -583,11 +606,13 @@ TEST_P(PageAsRead, KavParsePageSaysWhatItDoesWritesAndReads) {
     const std::size_t found = entry(tag, from);
     return found == std::string::npos ? std::string{} : kav_parse.blocks[found].text;
   };
-  // The builtins, as the engine declares them, and the version as `--version` prints it.
+  // The builtins under OPTIONS, not DESCRIPTION, as the engine declares them, and the version as
+  // `--version` prints it.
   for (const cmdline::BuiltinSwitch& builtin : cmdline::builtin_switches(root)) {
     const std::string tag =
         std::string{'-', builtin.short_name} + ", --" + std::string(builtin.long_name);
-    const std::string text = entry_text(tag, description);
+    EXPECT_GT(entry(tag, description), options) << tag;
+    const std::string text = entry_text(tag, options);
     EXPECT_NE(text.find(std::string(builtin.help) + " on standard output"), std::string::npos)
         << text;
     if (builtin.request == cmdline::ErrorKind::display_version) {
@@ -615,6 +640,77 @@ TEST_P(PageAsRead, KavParsePageSaysWhatItDoesWritesAndReads) {
   ASSERT_NE(status, std::string::npos);
   EXPECT_NE(entry("0 ", status), std::string::npos);
   EXPECT_NE(entry("2 ", status), std::string::npos);
+  EXPECT_NE(entry_text(std::to_string(cmdline::output_failed_status) + ' ', status)
+                .find("could not be written"),
+            std::string::npos);
+}
+
+// Under OPTIONS each builtin switch, with what it does; the version is the one `--version`
+// prints: "-V, --version Print version: 1.9.7."
+TEST_P(PageAsRead, KavPageSaysWhatEachOptionDoes) {
+  const ShownPage kav = page("kav.1");
+  const CommandSpec& root = cli::grammar();
+  const std::size_t options = heading(kav, "OPTIONS");
+  ASSERT_NE(options, std::string::npos);
+  const std::vector<const Block*> entries = section(kav, options);
+  const std::span<const cmdline::BuiltinSwitch> builtins = cmdline::builtin_switches(root);
+  ASSERT_EQ(entries.size(), builtins.size());
+  for (std::size_t index = 0; index < builtins.size(); ++index) {
+    const cmdline::BuiltinSwitch& builtin = builtins[index];
+    std::string said = std::string{'-', builtin.short_name} + ", --" +
+                       std::string(builtin.long_name) + ' ' + std::string(builtin.help);
+    if (builtin.request == cmdline::ErrorKind::display_version) {
+      said += ": " + std::string(root.version);
+    }
+    EXPECT_EQ(entries[index]->text, said + '.');
+  }
+}
+
+// A command's section reads as its synopsis, its about text, then one entry for each argument:
+// an argument's help and what its declaration says of it (Required., The name of a file.) are one
+// paragraph, with no empty line between them.
+TEST_P(PageAsRead, KavPageKeepsEachArgumentInOneEntry) {
+  const ShownPage kav = page("kav.1");
+  for_each_command_heading(
+      kav, [&](const std::string& path, const CommandSpec& command, std::size_t found) {
+        const std::vector<const Block*> blocks = section(kav, found);
+        ASSERT_EQ(blocks.size(), 2 + command.args.size()) << path;
+        for (std::size_t index = 0; index < command.args.size(); ++index) {
+          const cmdline::ArgSpec& arg = command.args[index];
+          const std::string& text = blocks[2 + index]->text;
+          EXPECT_TRUE(text.starts_with(tag_of(arg))) << path << ": " << text;
+          if (!arg.help.empty()) {
+            EXPECT_NE(text.find(' ' + std::string(arg.help)), std::string::npos)
+                << path << ": " << text;
+          }
+        }
+      });
+}
+
+// Under EXAMPLES, lines as typed, each with what it becomes: what the installed kav-parse writes
+// for its words.
+TEST_P(PageAsRead, KavPageShowsWhatEachExampleBecomes) {
+  const ShownPage kav = page("kav.1");
+  const std::size_t examples = heading(kav, "EXAMPLES");
+  ASSERT_NE(examples, std::string::npos);
+  const std::vector<const Block*> blocks = section(kav, examples);
+  ASSERT_GE(blocks.size(), 4U);
+  EXPECT_NE(blocks.front()->text.find("kav-parse(1)"), std::string::npos) << blocks.front()->text;
+  for (const Block* entry : std::span(blocks).subspan(1)) {
+    // The tag's lines, then the text's, indented further.
+    std::string typed;
+    std::string becomes;
+    for (const std::string& line : entry->lines) {
+      std::string& part = indentation(line) == entry->indent ? typed : becomes;
+      part += (part.empty() ? "" : " ") + trimmed(line);
+    }
+    ASSERT_TRUE(typed.starts_with("kav ")) << entry->text;
+    const std::string words = typed.substr(4);
+    const Ran ran =
+        run(sh_quoted((installed_prefix() / "bin" / "kav-parse").string()) + ' ' + words);
+    EXPECT_EQ(ran.status, 0) << words;
+    EXPECT_EQ(ran.output, becomes + '\n') << words;
+  }
 }
 
 // The example is what the installed kav-parse writes for its words.

@@ -4,9 +4,13 @@
 
 #include <string_view>
 
+#include "cmdline/output.hpp"
 #include "cmdline/terminal.hpp"
 
 namespace kav::front_end {
+
+// The name it tells its failures by.
+inline constexpr std::string_view program = "kav-parse";
 
 // The variables that lay its texts out, as the engine reads them (cmdline/terminal.hpp).
 using namespace cmdline::terminal;  // NOLINT(google-build-using-namespace): the same names
@@ -15,5 +19,7 @@ using namespace cmdline::terminal;  // NOLINT(google-build-using-namespace): the
 inline constexpr int accepted_status = 0;
 // The line was rejected, or it named no command and help was shown instead.
 inline constexpr int rejected_status = 2;
+// What was to go to standard output could not be written.
+inline constexpr int output_failed_status = cmdline::output_failed_status;
 
 }  // namespace kav::front_end

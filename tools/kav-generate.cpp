@@ -3,75 +3,106 @@
 //   kav-generate man                        kav's manual page, dated SOURCE_DATE_EPOCH or today
 //   kav-generate man kav-parse              kav-parse's manual page, dated the same way
 // Exit status: 0 when written, 64 for any other command line, 1 when the text could not be made
-// or the output failed.
+// (SOURCE_DATE_EPOCH set to anything but a whole number of seconds is one such case), 74 when
+// standard output could not be written.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "cli/grammar.hpp"
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
+#include "cmdline/output.hpp"
+#include "front_end.hpp"
 #include "generate/completion_scripts.hpp"
 #include "generate/completion_tree.hpp"
 #include "generate/man_page.hpp"
-#include "generate/shell_text.hpp"
 
 namespace {
+
+constexpr std::string_view program = "kav-generate";
 
 constexpr std::string_view usage =
     "usage: kav-generate completion bash|zsh|fish\n"
     "       kav-generate man [kav-parse]\n";
 
-// The front end, which shows what a line becomes (tools/kav-parse.cpp), and the line its page
-// shows it with: the program's name, then the words.
-constexpr std::string_view front_end_name = "kav-parse";
-constexpr std::array<std::string_view, 3> front_end_example{"kav", "stop", "--all"};
+// The front end, which shows what a line becomes (tools/kav-parse.cpp).
+constexpr std::string_view front_end_name = kav::front_end::program;
 
-// The example's words after the program's name, joined, and what the front end writes for them:
-// the rendering of the accepted line.
-struct Example {
-  std::string words;
-  std::string shown;
-};
+// The lines the pages show, each as the words after the program's name. The front end's page
+// shows one with what the front end writes for it; kav's shows a few with what each becomes: a
+// switch, an option's value under a command of a command, a short option, and the words of a
+// list. Each fits a line of 40 columns.
+constexpr std::string_view front_end_example = "stop --all";
+constexpr std::array<std::string_view, 4> kav_examples{"send ops --deferred",
+                                                       "live start me --period 600",
+                                                       "live signoff me -m done",
+                                                       "new-alarm me 5m wake up"};
 
-Example front_end_example_line() {
-  Example example;
-  example.words = kav::generate::joined(std::span(front_end_example).subspan(1),
-                                        " ",
-                                        [](std::string_view word) { return std::string(word); });
-  const auto parsed = kav::cli::parse_cli(front_end_example);
-  if (!parsed || !parsed->command) {
-    throw std::logic_error("the example line of " + std::string(front_end_name) +
-                           " is not accepted");
+// What the line of `words` becomes, as the front end writes it: no page shows a line that is not
+// accepted.
+std::string shown_for(std::string_view words) {
+  std::vector<std::string_view> line{kav::cli::grammar().name};
+  for (std::string_view rest = words; !rest.empty();) {
+    const std::size_t space = std::min(rest.find(' '), rest.size());
+    line.push_back(rest.substr(0, space));
+    rest.remove_prefix(std::min(space + 1, rest.size()));
   }
-  example.shown = kav::cli::to_string(*parsed->command);
-  return example;
+  const auto parsed = kav::cli::parse_cli(line);
+  if (!parsed || !parsed->command) {
+    throw std::logic_error("the example line '" + std::string(words) + "' is not accepted");
+  }
+  return kav::cli::to_string(*parsed->command);
 }
 
-// The page's date: SOURCE_DATE_EPOCH when set, so that a rebuild gives the same bytes.
-std::string page_date() {
+// Why a command line makes no text: the message for standard error, and the exit status.
+struct Refusal {
+  std::string message;
+  int status;
+};
+
+constexpr char epoch_variable[] = "SOURCE_DATE_EPOCH";
+// 9999-12-31T23:59:59Z: the last second whose date has four digits of year.
+constexpr long long last_epoch = 253402300799;
+
+// SOURCE_DATE_EPOCH's seconds, or today's. A value that is not all digits (86400x, -1, 1e5, or
+// nothing) is refused, not read in part: a reproducible build must not get another date silently.
+std::variant<std::chrono::sys_seconds, Refusal> page_time() {
   using namespace std::chrono;
-  sys_seconds when = floor<seconds>(system_clock::now());
-  const char* epoch =
-      std::getenv("SOURCE_DATE_EPOCH");  // NOLINT(concurrency-mt-unsafe): one thread
-  if (epoch != nullptr) {
-    const std::string_view text(epoch);
-    long long seconds_since = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), seconds_since);
-    if (error == std::errc{} && end == text.data() + text.size()) {
-      when = sys_seconds{seconds{seconds_since}};
-    }
+  const char* epoch = std::getenv(epoch_variable);  // NOLINT(concurrency-mt-unsafe): one thread
+  if (epoch == nullptr) {
+    return floor<seconds>(system_clock::now());
   }
-  const year_month_day day{floor<days>(when)};
+  const std::string_view text(epoch);
+  long long seconds_since = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds_since);
+  if (text.empty() || text.front() == '-' || error != std::errc{} ||
+      end != text.data() + text.size() || seconds_since > last_epoch) {
+    return Refusal{.message = std::string(program) + ": " + epoch_variable + " is '" +
+                              std::string(text) + "', not a number of seconds since 1970-01-01\n",
+                   .status = 1};
+  }
+  return sys_seconds{seconds{seconds_since}};
+}
+
+// "2025-01-31": the page's date, or why there is none.
+std::variant<std::string, Refusal> page_date() {
+  using namespace std::chrono;
+  auto when = page_time();
+  if (auto* refused = std::get_if<Refusal>(&when)) {
+    return std::move(*refused);
+  }
+  const year_month_day day{floor<days>(std::get<sys_seconds>(when))};
   const auto two_digits = [](unsigned value) {
     return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
   };
@@ -80,53 +111,81 @@ std::string page_date() {
          two_digits(static_cast<unsigned>(day.day()));
 }
 
-std::optional<std::string> generated(const std::vector<std::string_view>& words) {
+// The page of kav, or of the front end.
+std::string page(const kav::cmdline::CommandSpec& root, bool front_end, const std::string& date) {
+  if (front_end) {
+    const std::string shown = shown_for(front_end_example);
+    return kav::generate::front_end_page(
+        root,
+        {.name = front_end_name, .example = {.words = front_end_example, .shown = shown}},
+        date);
+  }
+  std::vector<std::string> shown;
+  std::vector<kav::generate::ExampleLine> lines;
+  shown.reserve(kav_examples.size());
+  lines.reserve(kav_examples.size());
+  for (const std::string_view words : kav_examples) {
+    shown.push_back(shown_for(words));
+  }
+  for (std::size_t index = 0; index < kav_examples.size(); ++index) {
+    lines.push_back({.words = kav_examples.at(index), .shown = shown.at(index)});
+  }
+  constexpr std::array see_also{kav::generate::PageReference{.name = front_end_name}};
+  return kav::generate::man_page(root, date, see_also, {.shown_by = see_also[0], .lines = lines});
+}
+
+std::optional<std::string> completion(std::string_view shell) {
   const kav::cmdline::CommandSpec& root = kav::cli::grammar();
-  if (!words.empty() && words[0] == "man") {
-    if (words.size() == 1) {
-      constexpr std::array see_also{kav::generate::PageReference{.name = front_end_name}};
-      return kav::generate::man_page(root, page_date(), see_also);
-    }
-    if (words.size() == 2 && words[1] == front_end_name) {
-      const Example example = front_end_example_line();
-      return kav::generate::front_end_page(
-          root,
-          {.name = front_end_name, .example_words = example.words, .example_shown = example.shown},
-          page_date());
-    }
-    return std::nullopt;
-  }
-  if (words.size() != 2 || words[0] != "completion") {
-    return std::nullopt;
-  }
   const auto tree = kav::generate::completion_tree(root);
-  if (words[1] == "bash") {
+  if (shell == "bash") {
     return kav::generate::bash_completion(tree, root.name);
   }
-  if (words[1] == "zsh") {
+  if (shell == "zsh") {
     return kav::generate::zsh_completion(tree, root.name);
   }
-  if (words[1] == "fish") {
+  if (shell == "fish") {
     return kav::generate::fish_completion(tree, root.name);
   }
   return std::nullopt;
+}
+
+// The text that `words` ask for, or why there is none.
+std::variant<std::string, Refusal> generated(const std::vector<std::string_view>& words) {
+  const Refusal refused_line{.message = std::string(usage), .status = 64};
+  if (!words.empty() && words[0] == "man") {
+    const bool front_end = words.size() == 2 && words[1] == front_end_name;
+    if (words.size() != 1 && !front_end) {
+      return refused_line;
+    }
+    auto date = page_date();
+    if (auto* refused = std::get_if<Refusal>(&date)) {
+      return std::move(*refused);
+    }
+    return page(kav::cli::grammar(), front_end, std::get<std::string>(date));
+  }
+  if (words.size() == 2 && words[0] == "completion") {
+    if (auto text = completion(words[1])) {
+      return std::move(*text);
+    }
+  }
+  return refused_line;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> words(argv + 1, argv + argc);
-  std::optional<std::string> text;
+  std::variant<std::string, Refusal> text;
   try {
     text = generated(words);
   } catch (const std::exception& error) {
-    std::cerr << "kav-generate: " << error.what() << '\n';
+    std::cerr << program << ": " << error.what() << '\n';
     return 1;
   }
-  if (!text) {
-    std::cerr << usage;
-    return 64;
+  if (const auto* refused = std::get_if<Refusal>(&text)) {
+    std::cerr << refused->message;
+    return refused->status;
   }
-  std::cout << *text << std::flush;
-  return std::cout ? 0 : 1;
+  return kav::cmdline::status_after_output(
+      program, kav::cmdline::write_standard_output(std::get<std::string>(text)), 0);
 }

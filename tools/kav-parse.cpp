@@ -1,7 +1,8 @@
 // Shows what a kav command line becomes, without carrying anything out:
 //   kav-parse send target --deferred   prints   Send { target: "target", ... }
 // Exit status: 0 for an accepted line and for an explicit help or version request; 2 for a
-// rejected line and for help shown because the line named nothing.
+// rejected line and for help shown because the line named nothing; 74 when standard output could
+// not be written (tools/front_end.hpp, which the manual page reads too).
 //
 // Texts are laid out for the stream they go to (help and version to standard output, the rest to
 // standard error): as wide as COLUMNS when that is a positive number, else as the terminal when
@@ -17,8 +18,20 @@
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
 #include "cmdline/message.hpp"
+#include "cmdline/output.hpp"
 #include "cmdline/terminal.hpp"
 #include "front_end.hpp"
+
+namespace {
+
+// The status of an accepted line or a request whose text goes to standard output.
+int written(std::string_view text) {
+  return kav::cmdline::status_after_output(kav::front_end::program,
+                                           kav::cmdline::write_standard_output(text),
+                                           kav::front_end::accepted_status);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> words{"kav"};
@@ -28,22 +41,21 @@ int main(int argc, char** argv) {
   }
   const auto parsed = kav::cli::parse_line(words);
   // Each outcome is one line or text, written in one piece, laid out for the stream it goes to.
-  std::string text;
-  std::ostream* out = &std::cout;
-  int status = kav::front_end::accepted_status;
+  // An error goes to standard error, where a failed write could be told nowhere: its status
+  // already says the line was refused.
   if (!parsed) {
     const kav::cmdline::Rejection& rejection = parsed.error();
-    const bool asked = kav::cmdline::is_request(rejection.kind());
-    text = kav::cmdline::message(rejection,
-                                  kav::cmdline::layout_for(asked ? STDOUT_FILENO : STDERR_FILENO));
-    out = asked ? &std::cout : &std::cerr;
-    status = asked ? kav::front_end::accepted_status : kav::front_end::rejected_status;
-  } else if (parsed->command) {
-    text = kav::cli::to_string(*parsed->command);
-  } else {
-    return 0;
+    if (!kav::cmdline::is_request(rejection.kind())) {
+      const std::string text =
+          kav::cmdline::message(rejection, kav::cmdline::layout_for(STDERR_FILENO)) + '\n';
+      std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
+      return kav::front_end::rejected_status;
+    }
+    return written(kav::cmdline::message(rejection, kav::cmdline::layout_for(STDOUT_FILENO)) +
+                   '\n');
   }
-  text += '\n';
-  out->write(text.data(), static_cast<std::streamsize>(text.size()));
-  return status;
+  if (!parsed->command) {
+    return kav::front_end::accepted_status;
+  }
+  return written(kav::cli::to_string(*parsed->command) + '\n');
 }

@@ -51,6 +51,10 @@ if cmake -S "$source/examples" -B "$work/cmake" -G Ninja -DCMAKE_CXX_COMPILER="$
    cmake --build "$work/cmake" >>"$work/cmake.log" 2>&1; then
   check_runs find_package "$work/cmake/parse_line"
   check_own_grammar "$work/cmake/own_grammar"
+  "$source/tests/output_failure_test.sh" parse_line "$work/cmake/parse_line" ||
+    fail "parse_line does not fail when its output is lost"
+  "$source/tests/output_failure_test.sh" greet "$work/cmake/own_grammar" Ada ||
+    fail "own_grammar does not fail when its output is lost"
 else
   fail "find_package build"
   cat "$work/cmake.log"

@@ -1,5 +1,6 @@
 #include "generate/man_page.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -24,16 +25,36 @@ namespace {
 using cmdline::ArgSpec;
 using cmdline::CommandSpec;
 
-// `.kO NAME VALUE` writes an option and its value name as one word where the line has room for
-// both, and else breaks the line between them, never inside a name. Only groff knows the line's
-// length when it reads the page; mandoc, which does not, keeps them together.
+// Text set ragged right, and no word hyphenated: much of it is names to type (commands, options,
+// variables, paths), which a hyphen would break. groff's macros set both anew from AD and HY
+// after a synopsis or an example, so those are set too.
+constexpr std::string_view text_layout =
+    R"(.\" Ragged right, and no word hyphenated: the text is full of names to type.
+.ad l
+.nh
+.ds AD l
+.nr HY 0
+)";
+
+// `.kO NAME VALUE` writes an option and its value name in a synopsis as one word where the line
+// has room for both, and else breaks the line between them, never inside a name. groff knows the
+// line's length when it reads the page (\n(.l); mandoc learns it only as it writes, so there the
+// pair starts a line of its own, where a plain space breaks exactly when the pair is too wide.
 constexpr std::string_view option_macro =
-    ".\\\" .kO NAME VALUE: an option and its value name, on one line where the line has\n"
-    ".\\\" room for both, else broken between them (mandoc, not knowing, keeps them together)\n"
-    ".de kO\n"
-    ".ie \\\\n(.l&(\\\\w'\\\\$1\\ \\\\$2'u>(\\\\n(.lu-\\\\n(.iu)) \\\\$1 \\\\$2\n"
-    ".el \\\\$1\\ \\\\$2\n"
-    "..\n";
+    R"(.\" .kO NAME VALUE: an option and its value name, on one line where the line has
+.\" room for both, else broken between them; where the line's length is not known
+.\" (mandoc), the pair starts a line, and breaks only if it is wider than that
+.de kO
+.ie \\n(.l \{\
+.  ie \\w'\\$1\ \\$2'u>(\\n(.lu-\\n(.iu) \\$1 \\$2
+.  el \\$1\ \\$2
+.\}
+.el \{\
+.  br
+\\$1 \\$2
+.\}
+..
+)";
 
 std::string bold(std::string_view text) {
   return "\\fB" + roff_escaped(text) + "\\fR";
@@ -164,6 +185,7 @@ class PageWriter {
     head_ += ".\\\" " + std::string(generated_notice) + '\n';
     head_ += ".TH " + roff_escaped(upper(name)) + " 1 " + std::string(date) + " \"" +
              roff_escaped(root.name) + ' ' + roff_escaped(root.version) + "\" \"User Commands\"\n";
+    head_ += text_layout;
   }
 
   void section(std::string_view title) {
@@ -179,7 +201,7 @@ class PageWriter {
   void paragraph() { body_ += ".PP\n"; }
   void text(std::string_view escaped) { body_ += roff_lines(escaped); }
 
-  // An input line of its own: words, or an option with its value.
+  // An input line of its own in a synopsis: words, or an option with its value.
   void line(const Shown& shown) {
     if (shown.value.empty()) {
       body_ += shown.name + '\n';
@@ -190,10 +212,12 @@ class PageWriter {
   }
 
   // A tagged paragraph whose tag is a word, or an option with its value; each part of the body
-  // starts a line of its own.
+  // starts a line of its own. A tag starts its line, so a plain space between the option and its
+  // value breaks only when the tag is wider than the line.
   void entry(const Shown& tag, std::initializer_list<std::string_view> body) {
     body_ += ".TP\n";
-    line(tag);
+    body_ += tag.value.empty() ? tag.name : tag.name + ' ' + tag.value;
+    body_ += '\n';
     entry_body(body);
   }
 
@@ -242,13 +266,20 @@ class PageWriter {
     }
   }
 
-  void exit_statuses() {
+  // The statuses of a line's outcomes; and of a lost output, for a program that writes one.
+  enum class Writes : std::uint8_t { nothing, output };
+
+  void exit_statuses(Writes writes) {
     section("EXIT STATUS");
-    entry({.name = word(bold(std::to_string(front_end::accepted_status))), .value = {}},
-          {roff_escaped("The line was accepted, or help or the version was asked for.")});
-    entry({.name = word(bold(std::to_string(front_end::rejected_status))), .value = {}},
-          {roff_escaped(
-              "The line was rejected, or it named no command and help was shown instead.")});
+    status(front_end::accepted_status,
+           "The line was accepted, or help or the version was asked for.");
+    status(front_end::rejected_status,
+           "The line was rejected, or it named no command and help was shown instead.");
+    if (writes == Writes::output) {
+      status(front_end::output_failed_status,
+             "What was to go to standard output could not be written; a line on standard error "
+             "says why.");
+    }
   }
 
   [[nodiscard]] std::string finish() && {
@@ -266,6 +297,10 @@ class PageWriter {
       text(part);
       first = false;
     }
+  }
+
+  void status(int status, std::string_view meaning) {
+    entry({.name = word(bold(std::to_string(status))), .value = {}}, {roff_escaped(meaning)});
   }
 
   std::string head_;
@@ -287,7 +322,7 @@ class CommandPageWriter {
   CommandPageWriter(const CommandSpec& root, std::string_view date)
       : root_(root), page_(root.name, root, date) {}
 
-  std::string write(std::span<const PageReference> see_also) && {
+  std::string write(std::span<const PageReference> see_also, const Examples& examples) && {
     page_.section("NAME");
     page_.text(roff_escaped(root_.name) + " \\- " + roff_escaped(root_.about));
     page_.section("SYNOPSIS");
@@ -301,12 +336,34 @@ class CommandPageWriter {
     }
     page_.section("COMMANDS");
     children({}, root_);
-    page_.exit_statuses();
+    page_.exit_statuses(PageWriter::Writes::nothing);
+    example_lines(examples);
     page_.see_also(see_also);
     return std::move(page_).finish();
   }
 
  private:
+  // Each line as typed, its words in bold, and below it what it becomes.
+  void example_lines(const Examples& examples) {
+    if (examples.lines.empty()) {
+      return;
+    }
+    page_.section("EXAMPLES");
+    page_.text(
+        "Each line below, and the command that it becomes, as " +
+        word(bold(examples.shown_by.name) + '(' + roff_escaped(examples.shown_by.section) + ')') +
+        " shows it:");
+    for (const ExampleLine& line : examples.lines) {
+      std::string typed = word(bold(root_.name));
+      for (std::string_view words = line.words; !words.empty();) {
+        const std::size_t space = std::min(words.find(' '), words.size());
+        typed += ' ' + word(bold(words.substr(0, space)));
+        words.remove_prefix(std::min(space + 1, words.size()));
+      }
+      page_.entry({.name = typed, .value = {}}, {roff_escaped(line.shown)});
+    }
+  }
+
   // `command_path` is the command's name after the program's: "live signoff".
   void synopsis(std::string_view command_path, const CommandSpec& command) {
     std::vector<Shown> arguments;
@@ -397,17 +454,6 @@ void describe_front_end(PageWriter& page, const CommandSpec& root, const FrontEn
   page.entry("An accepted line",
              {"The command, with the value of each of its arguments and options, on one line of "
               "standard output."});
-  const CommandSpec* const root_path[] = {&root};
-  for (const cmdline::BuiltinSwitch& builtin : cmdline::builtin_switches(root)) {
-    std::string about = roff_escaped(builtin.help) + " on standard output";
-    if (builtin.request == cmdline::ErrorKind::display_version) {
-      about +=
-          ": " + bold_words(cmdline::version_text({root.name, root_path}));
-    }
-    page.entry({.name = spellings(builtin.long_name, builtin.short_name, Spellings::word_each),
-                .value = {}},
-               {about + '.'});
-  }
   if (cmdline::has_help_command(root)) {
     std::string help = word(bold(cmdline::help_command.name));
     for (const ArgSpec& arg : cmdline::help_command.args) {
@@ -432,6 +478,22 @@ void describe_front_end(PageWriter& page, const CommandSpec& root, const FrontEn
       "Help and errors are laid out for the stream they go to: wrapped at spaces to its width, "
       "and styled with bold, underlined and coloured words on a terminal. The variables under "
       "ENVIRONMENT change both.");
+}
+
+// The switches that every line takes, as the program reads them, with what each writes.
+void front_end_options(PageWriter& page, const CommandSpec& root) {
+  page.section("OPTIONS");
+  const CommandSpec* const root_path[] = {&root};
+  for (const cmdline::BuiltinSwitch& builtin : cmdline::builtin_switches(root)) {
+    std::string about = roff_escaped(builtin.help) + " on standard output";
+    if (builtin.request == cmdline::ErrorKind::display_version) {
+      about +=
+          ": " + bold_words(cmdline::version_text({root.name, root_path}));
+    }
+    page.entry({.name = spellings(builtin.long_name, builtin.short_name, Spellings::word_each),
+                .value = {}},
+               {about + '.'});
+  }
 }
 
 void front_end_environment(PageWriter& page) {
@@ -459,8 +521,9 @@ void front_end_environment(PageWriter& page) {
 
 std::string man_page(const CommandSpec& root,
                      std::string_view date,
-                     std::span<const PageReference> see_also) {
-  return CommandPageWriter(root, date).write(see_also);
+                     std::span<const PageReference> see_also,
+                     Examples examples) {
+  return CommandPageWriter(root, date).write(see_also, examples);
 }
 
 std::string front_end_page(const CommandSpec& root,
@@ -475,11 +538,12 @@ std::string front_end_page(const CommandSpec& root,
                 {},
                 std::array{Shown{.name = word('[' + italic("WORD") + "]..."), .value = {}}});
   describe_front_end(page, root, front_end);
+  front_end_options(page, root);
   front_end_environment(page);
-  page.exit_statuses();
+  page.exit_statuses(PageWriter::Writes::output);
   page.section("EXAMPLES");
-  page.example({"$ " + roff_escaped(front_end.name) + ' ' + roff_escaped(front_end.example_words),
-                roff_escaped(front_end.example_shown)});
+  page.example({"$ " + roff_escaped(front_end.name) + ' ' + roff_escaped(front_end.example.words),
+                roff_escaped(front_end.example.shown)});
   page.see_also(std::array{PageReference{.name = root.name, .section = "1"}});
   return std::move(page).finish();
 }
