@@ -59,10 +59,13 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
       {"kav help live s", {"signoff", "start", "stop"}},
       {"kav live help s", {"signoff", "start", "stop"}},
       {"kav poll x --t", {"--timeout"}},
-      {"kav live signoff me -", {"--message", "-m", "--help"}},
+      {"kav live signoff me -", {"--message", "-m", "--help", "-h"}},
+      // Help and version in both spellings, where the parser takes them.
+      {"kav -", {"--help", "-h", "--version", "-V"}},
+      {"kav live -", {"--help", "-h"}},
       // Given once, an option is not offered again: the parser refuses it twice.
       {"kav poll x --setup --s", {"--session-id"}},
-      {"kav live signoff me -m done -", {"--help"}},
+      {"kav live signoff me -m done -", {"--help", "-h"}},
       // A value given after '=' leaves the next word free; after "--" no word is an option.
       {"kav poll x --timeout=5 --",
        {"--setup", "--live", "--psyche", "--session-id", "--pulse-interval", "--help"}},
@@ -244,9 +247,9 @@ std::set<std::string> children_offered(const CommandSpec& command) {
 }
 
 std::set<std::string> options_offered(const CommandSpec& command) {
-  std::set<std::string> words{"--help"};
+  std::set<std::string> words{"--help", "-h"};
   if (!command.version.empty()) {
-    words.insert("--version");
+    words.insert({"--version", "-V"});
   }
   for (const cmdline::ArgSpec& arg : command.args) {
     if (!arg.long_name.empty()) {

@@ -82,7 +82,6 @@ std::set<std::string> child_names(const CommandSpec& parent, bool shown_only) {
 struct Vocabulary {
   std::vector<std::string> names;        // every command name and alias, hidden ones too, and help
   std::vector<std::string> options;      // every option spelling a shell offers somewhere
-  std::vector<std::string> understood;   // spellings taken but never offered: -h, -V
   std::vector<Words> paths;              // every way to name a command, help's included
   std::set<const CommandSpec*> parents;  // the commands with children
 };
@@ -122,7 +121,7 @@ Vocabulary vocabulary_of(const CommandSpec& root) {
   add_paths(root, {}, vocabulary);
   for (const cmdline::BuiltinSwitch& builtin : cmdline::all_builtin_switches) {
     vocabulary.options.push_back(cmdline::long_option(builtin.long_name));
-    vocabulary.understood.push_back(cmdline::short_option(builtin.short_name));
+    vocabulary.options.push_back(cmdline::short_option(builtin.short_name));
   }
   tidy(vocabulary.names);
   tidy(vocabulary.options);
@@ -317,8 +316,8 @@ class LineMaker {
       case 0:
       case 1:
       case 2:
-      case 3: return pick(vocabulary_.options);
-      case 4: return pick(vocabulary_.understood);
+      case 3:
+      case 4: return pick(vocabulary_.options);
       case 5:
       case 6:
       case 7: return pick(dashed);
@@ -488,12 +487,12 @@ TEST_P(CompletionByAnotherSyntax, ReadsOptionWordsByIt) {
   const std::vector<Expected> table = {
       {"kav poll x ++setup ++",
        {"++live", "++psyche", "++timeout", "++session-id", "++pulse-interval", "++help"}},
-      {"kav live signoff me +", {"++message", "+m", "++help"}},
+      {"kav live signoff me +", {"++message", "+m", "++help", "+h"}},
       {"kav poll x ++timeout=5 ++setup ++",
        {"++live", "++psyche", "++session-id", "++pulse-interval", "++help"}},
       // "+1" is an option, unknown; "-1" and "--" are values now.
       {"kav live start +1 ", {}},
-      {"kav live start -1 +", {"++period", "++help"}},
+      {"kav live start -1 +", {"++period", "++help", "+h"}},
       {"kav send -- ++", {"++reply-to", "++deferred", "++help"}},
       // "++" ends the options.
       {"kav send ++ ++", {}},

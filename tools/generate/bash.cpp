@@ -192,7 +192,7 @@ _@FN@_unused_options()
     for option in ${_@FN@_node_options[node]-}; do
         argument=${option#*:}
         argument=${argument%%:*}
-        [[ $option == *:offered && ! ${given[$argument]-} ]] && candidates+=("${option%%:*}")
+        [[ ${given[$argument]-} ]] || candidates+=("${option%%:*}")
     done
     _@FN@_offer "${candidates[*]}"
 }
@@ -256,8 +256,7 @@ std::string bash_completion(std::span<const Node> tree,
     offered.push_back(
         joined(node.offered, " ", [](const Choice& choice) { return std::string(choice.name); }));
     options.push_back(joined(node.options, " ", [](const OptionSpelling& option) {
-      return option.word + ':' + option.argument + ':' + script_word(option) +
-             (option.offered ? ":offered" : ":understood");
+      return option.word + ':' + option.argument + ':' + script_word(option);
     }));
     positionals.push_back(joined(node.positionals, " ", [](const Positional& positional) {
       return script_word(positional);
@@ -271,9 +270,9 @@ std::string bash_completion(std::span<const Node> tree,
   out += "# For each command by number, 0 being " + std::string(program) +
          " itself: what its words are read as when\n"
          "# not as arguments (names after help, or nothing), the words that select a command\n"
-         "# and its number, the words offered for them, its options as\n"
-         "# WORD:ARGUMENT:VALUE:OFFERED and its positionals as VALUE/REPEAT. A VALUE is switch,\n"
-         "# request (help or version), word, path, or the largest number it takes.\n";
+         "# and its number, the words offered for them, its options as WORD:ARGUMENT:VALUE and\n"
+         "# its positionals as VALUE/REPEAT. A VALUE is switch, request (help or version), word,\n"
+         "# path, or the largest number it takes.\n";
   out += bash_array(prefix + "node_reads", reads);
   out += bash_array(prefix + "node_routes", routes);
   out += bash_array(prefix + "node_offered", offered);

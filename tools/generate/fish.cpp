@@ -47,7 +47,7 @@ function __@FN@_split
 end
 
 # Prints the fields of an option of command $argv[1] named $argv[2]: word, argument, value (switch,
-# request, word, path or the largest number), offered or understood, about.
+# request, word, path or the largest number), about.
 function __@FN@_option
     set -l records (__@FN@_options $argv[1])
     set -l index (contains -i -- $argv[2] (string replace -r -- '\t.*' '' $records)); or return
@@ -188,8 +188,8 @@ end
 function __@FN@_unused_options
     for record in (__@FN@_options $argv[1])
         set -l fields (string split \t -- $record)
-        if test "$fields[4]" = offered; and not contains -- $fields[2] $argv[2..-1]
-            printf '%s\t%s\n' $fields[1] $fields[5]
+        if not contains -- $fields[2] $argv[2..-1]
+            printf '%s\t%s\n' $fields[1] $fields[4]
         end
     end
 end
@@ -256,7 +256,7 @@ std::string fish_completion(std::span<const Node> tree,
   Field reads{"reads", R"(%s\n)", {}};
   Field routes{"routes", R"(%s\t%s\n)", {}};
   Field offered{"offered", R"(%s\t%s\n)", {}};
-  Field options{"options", R"(%s\t%s\t%s\t%s\t%s\n)", {}};
+  Field options{"options", R"(%s\t%s\t%s\t%s\n)", {}};
   Field positionals{"positionals", R"(%s\n)", {}};
   for (const Node& node : tree) {
     auto& read_words = reads.entries.emplace_back();
@@ -278,7 +278,6 @@ std::string fish_completion(std::span<const Node> tree,
       option_words.push_back(option.word);
       option_words.push_back(option.argument);
       option_words.push_back(script_word(option));
-      option_words.emplace_back(option.offered ? "offered" : "understood");
       option_words.emplace_back(option.about);
     }
     auto& positional_words = positionals.entries.emplace_back();
@@ -293,7 +292,7 @@ std::string fish_completion(std::span<const Node> tree,
          " itself: what its words are read as\n"
          "# when not as arguments (names after help, or nothing), the words that select a\n"
          "# command and its number, the words offered for them with their descriptions, its\n"
-         "# options as word, argument, value, offered and description, and its positionals as\n"
+         "# options as word, argument, value and description, and its positionals as\n"
          "# VALUE/REPEAT. A value is switch, request (help or version), word, path, or the\n"
          "# largest number it takes.\n";
   for (const Field* field : {&reads, &routes, &offered, &options, &positionals}) {

@@ -40,7 +40,7 @@ _@FN@_split() {
 }
 
 # Sets found to the fields of an option of the current command: word, argument, value (switch,
-# request, word, path or the largest number), offered or understood, about.
+# request, word, path or the largest number), about.
 _@FN@_option() {
   local record
   for record in ${(f)cmd_options[node+1]}; do
@@ -116,8 +116,8 @@ _@FN@_unused_options() {
   local -a fields kav_options
   for record in ${(f)cmd_options[node+1]}; do
     fields=("${(@ps:\t:)record}")
-    if [[ $fields[4] == offered && -z ${given[$fields[2]]} ]]; then
-      kav_options+=("${fields[1]//:/\\:}${fields[5]:+:$fields[5]}")
+    if [[ -z ${given[$fields[2]]} ]]; then
+      kav_options+=("${fields[1]//:/\\:}${fields[4]:+:$fields[4]}")
     fi
   done
   (( $#kav_options )) && _describe -t options option kav_options
@@ -235,7 +235,7 @@ std::string zsh_completion(std::span<const Node> tree,
     }));
     options.push_back(joined(node.options, "\n", [](const OptionSpelling& option) {
       return option.word + '\t' + option.argument + '\t' + script_word(option) + '\t' +
-             (option.offered ? "offered" : "understood") + '\t' + std::string(option.about);
+             std::string(option.about);
     }));
     positionals.push_back(joined(node.positionals, " ", [](const Positional& positional) {
       return script_word(positional);
@@ -248,7 +248,7 @@ std::string zsh_completion(std::span<const Node> tree,
       std::string(program) +
       "\n# itself: what its words are read as (arguments, names after help, or nothing), the\n"
       "# words that select a command and its number, the words offered for them with their\n"
-      "# descriptions, its options as WORD, ARGUMENT, VALUE, OFFERED and description, and its\n"
+      "# descriptions, its options as WORD, ARGUMENT, VALUE and description, and its\n"
       "# positionals as VALUE/REPEAT. A VALUE is switch, request (help or version), word, path,\n"
       "# or the largest number it takes.\n";
   out += zsh_array("cmd_reads", reads);
