@@ -74,9 +74,6 @@ inline std::filesystem::path installed_share() {
 struct Shell {
   std::string name;
   bool describes = true;  // shows a description next to each word offered
-  // Offers options only for a word that begins with the dash: zsh's prefix-needed style, which is
-  // on unless a user turns it off.
-  bool options_need_a_dash = false;
 
   // The driver, reading lines on standard input, with the completions of `share`.
   [[nodiscard]] std::string command(const std::filesystem::path& share) const {
@@ -92,7 +89,7 @@ struct Shell {
 
 inline std::vector<Shell> shells() {
   return {{.name = "bash", .describes = false},
-          {.name = "zsh", .options_need_a_dash = true},
+          {.name = "zsh"},
           {.name = "fish"}};
 }
 

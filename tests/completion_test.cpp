@@ -76,7 +76,9 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
       {"kav live start w --period ", {}},
       {"kav new-alarm me 5m hello ", {}},
       {"kav new-alarm me 5m hello --m", {}},
-      // Past the last positional, or on a line the parser refuses, nothing but options.
+      // Past the last positional nothing but options, and on a line the parser refuses nothing.
+      {"kav doctor ", {"--fix", "--help", "-h"}},
+      {"kav send x y ", {"--reply-to", "--deferred", "--help", "-h"}},
       {"kav ring a b c", {}},
       {"kav whoami x", {}},
       {"kav bogus ", {}},

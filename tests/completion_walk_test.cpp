@@ -202,10 +202,8 @@ class Reading {
 
   // The words to offer for a current word of "" or "-": nothing once the line is refused or has
   // asked for help; the options the parser takes where it reads options and the word begins with
-  // the dash, or no plain word fits (unless the shell wants the dash first); the commands it
-  // takes, those shown, where it reads names.
-  [[nodiscard]] std::set<std::string> offers(std::string_view current,
-                                             bool options_need_a_dash) const {
+  // the dash, or no plain word fits; the commands it takes, those shown, where it reads names.
+  [[nodiscard]] std::set<std::string> offers(std::string_view current) const {
     if (closed_) {
       return {};
     }
@@ -216,7 +214,7 @@ class Reading {
       }
     } else if (plain_ == ErrorKind::unrecognized_subcommand) {
       words = shown(taken(vocabulary_.names));
-    } else if (reads_options_ && plain_ == ErrorKind::unexpected_argument && !options_need_a_dash) {
+    } else if (reads_options_ && plain_ == ErrorKind::unexpected_argument) {
       words = taken(vocabulary_.options);
     }
     std::erase_if(words, [&](const std::string& word) { return !word.starts_with(current); });
@@ -425,8 +423,7 @@ TEST_P(CompletionAgreesWithTheParser, AtEveryPrefixOfRandomLines) {
         readings.try_emplace(query.prefix, vocabulary, query.prefix).first->second;
     const std::set<std::string> offered = words_of(offers[index]);
     if (query.exact) {
-      const std::set<std::string> expected =
-          reading.offers(query.current, GetParam().shell.options_need_a_dash);
+      const std::set<std::string> expected = reading.offers(query.current);
       if (offered != expected) {
         ++faults;
         ADD_FAILURE() << GetParam().shell.name << ": " << typed[index] << "<TAB> offers "

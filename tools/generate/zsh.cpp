@@ -111,6 +111,7 @@ _@FN@_offer_commands() {
 }
 
 # Offers the options of the current command that the line has not given yet: each is taken once.
+# Any arguments go to _describe before its own.
 _@FN@_unused_options() {
   local record
   local -a fields kav_options
@@ -120,7 +121,7 @@ _@FN@_unused_options() {
       kav_options+=("${fields[1]//:/\\:}${fields[4]:+:$fields[4]}")
     fi
   done
-  (( $#kav_options )) && _describe -t options option kav_options
+  (( $#kav_options )) && _describe "$@" -t options option kav_options
 }
 
 # Completes the value within the option word being typed, "--name=VALUE", when it is a file name.
@@ -183,7 +184,9 @@ if (( slot <= $#slots )); then
   [[ $slots[slot] == path/* ]] && _files
   return
 fi
-[[ -z $ended ]] && _@FN@_unused_options
+# Nothing but an option can come: offered with no dash typed, as _arguments offers them when
+# nothing else fits, whatever the prefix-needed style.
+[[ -z $ended ]] && _@FN@_unused_options -O
 )";
 
 std::string zsh_array(std::string_view name, const std::vector<std::string>& entries) {
