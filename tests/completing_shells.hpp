@@ -31,7 +31,7 @@ inline std::set<std::string> words_of(const Offers& offers) {
 }
 
 // A home for the shells, with `kav` on its PATH (fish completes only commands that exist), a
-// directory with two files and one without any.
+// directory with files (body.txt, notes/ and -notes) and one without any.
 class Home {
  public:
   Home()
@@ -42,6 +42,7 @@ class Home {
     std::filesystem::create_directories(files() / "notes");
     std::filesystem::create_directories(empty());
     std::ofstream(files() / "body.txt") << "wake up\n";
+    std::ofstream(files() / "-notes") << "read as an option\n";
     std::filesystem::create_symlink(installed_prefix() / "bin" / "kav-parse",
                                     root_ / "bin" / "kav");
   }

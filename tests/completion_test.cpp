@@ -80,6 +80,21 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
       {"kav doctor ", {"--fix", "--help", "-h"}},
       {"kav send x y ", {"--reply-to", "--deferred", "--help", "-h"}},
       {"kav ring a b c", {}},
+      // A word past the last positional is refused, even one that names a kind of value.
+      {"kav ring a b path -", {}},
+      {"kav ring a b word -", {}},
+      // A number is read as the parser reads it: leading zeros taken, and the largest number of
+      // its type (GEN is a u32) no further.
+      {"kav poll x --timeout 000000000000000000005 -",
+       {"--setup", "--live", "--psyche", "--session-id", "--pulse-interval", "--help", "-h"}},
+      {"kav poll x --timeout 000000000000000000018446744073709551616 -", {}},
+      {"kav _psyche-wrapper me 1 4294967295 -", {"--help", "-h"}},
+      {"kav _psyche-wrapper me 1 4294967296 -", {}},
+      {"kav _psyche-wrapper me 1 4294967295 x ", {"--help", "-h"}},
+      {"kav _psyche-wrapper me 1 4294967296 x ", {}},
+      // A file option given twice is refused, in either spelling.
+      {"kav new-alarm me 5m --message-file a --message-file=b", {}},
+      {"kav new-alarm me 5m --message-file=a --message-file b", {}},
       {"kav whoami x", {}},
       {"kav bogus ", {}},
       {"kav help setup ", {}},
@@ -101,23 +116,39 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
   }
 }
 
-TEST_P(Completion, CompletesFileNamesForAPathValue) {
-  const std::vector<Offers> offers = complete({"kav new-alarm me 5m --message-file ",
-                                               "kav new-alarm me 5m --message-file b",
-                                               "kav new-alarm me 5m --message-file=b"},
-                                              home_->files());
-  std::set<std::string> both;
-  for (const Offer& offer : offers[0]) {
-    both.insert(offer.word.ends_with('/') ? offer.word.substr(0, offer.word.size() - 1)
-                                          : offer.word);
+// The words offered, a directory's without the slash that fish puts after it.
+std::set<std::string> file_names_of(const Offers& offers) {
+  std::set<std::string> names;
+  for (const Offer& offer : offers) {
+    names.insert(offer.word.ends_with('/') ? offer.word.substr(0, offer.word.size() - 1)
+                                           : offer.word);
   }
-  EXPECT_EQ(both, (std::set<std::string>{"body.txt", "notes"})) << GetParam().name;
-  EXPECT_EQ(words_of(offers[1]), std::set<std::string>{"body.txt"}) << GetParam().name;
-  // bash and zsh complete the word after '=', fish the whole word.
-  const std::set<std::string> after_equals = words_of(offers[2]);
-  EXPECT_TRUE(after_equals == std::set<std::string>{"body.txt"} ||
-              after_equals == std::set<std::string>{"--message-file=body.txt"})
-      << GetParam().name << " offered " << testing::PrintToString(after_equals);
+  return names;
+}
+
+// In a directory of body.txt, notes/ and -notes.
+TEST_P(Completion, CompletesFileNamesForAPathValue) {
+  // bash (with '=' among its COMP_WORDBREAKS, as by default) and zsh complete the value after '='
+  // as a word of its own, fish the whole word.
+  const std::string within = GetParam().name == "fish" ? "--message-file=" : "";
+  const std::vector<Expected> table = {
+      {"kav new-alarm me 5m --message-file ", {"body.txt", "notes"}},
+      {"kav new-alarm me 5m --message-file b", {"body.txt"}},
+      {"kav new-alarm me 5m --message-file=b", {within + "body.txt"}},
+      // A word of its own that begins with the dash is an option to the parser, never the value;
+      // within the option word it is the value.
+      {"kav new-alarm me 5m --message-file -", {}},
+      {"kav new-alarm me 5m --message-file=-", {within + "-notes"}},
+  };
+  std::vector<std::string> lines;
+  for (const Expected& expected : table) {
+    lines.push_back(expected.line);
+  }
+  const std::vector<Offers> offers = complete(lines, home_->files());
+  for (std::size_t index = 0; index < table.size(); ++index) {
+    EXPECT_EQ(file_names_of(offers[index]), table[index].words)
+        << GetParam().name << ": " << table[index].line << "<TAB>";
+  }
 }
 
 // The names of hidden commands and hidden aliases among the children of `command`.

@@ -49,7 +49,7 @@ _@FN@()
 
     [[ ${_@FN@_node_reads[node]-} == nothing || $rest ]] && return
     if [[ $want ]]; then
-        [[ $want == path && ${cur:0:1} != "$_@FN@_dash" ]] && _@FN@_files
+        [[ $want == path ]] && _@FN@_files_as_values
         return
     fi
     if [[ ${_@FN@_node_reads[node]-} == names ]]; then
@@ -71,7 +71,11 @@ _@FN@()
     fi
     slots=(${_@FN@_node_positionals[node]-})
     if ((slot < ${#slots[@]})); then
-        [[ ${slots[slot]} == path/* ]] && _@FN@_files
+        if [[ ${slots[slot]} == path/* && $ended ]]; then
+            _@FN@_files
+        elif [[ ${slots[slot]} == path/* ]]; then
+            _@FN@_files_as_values
+        fi
         return
     fi
     [[ $ended ]] || _@FN@_unused_options
@@ -201,6 +205,17 @@ _@FN@_files()
 {
     _filedir
     __ltrim_colon_completions "$cur"
+}
+
+# The file names as a word of their own: none that the parser would read as an option.
+_@FN@_files_as_values()
+{
+    _@FN@_files
+    local reply kept=()
+    for reply in "${COMPREPLY[@]}"; do
+        _@FN@_is_option_word "$reply" || kept+=("$reply")
+    done
+    COMPREPLY=("${kept[@]}")
 }
 
 # Completes the value within the option word being typed, "--name=VALUE", when it is a file name.

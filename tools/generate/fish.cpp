@@ -152,9 +152,7 @@ function __@FN@_complete
         return
     end
     if test -n "$want"
-        if test "$want" = path; and test "$first" != @DASH@
-            __fish_complete_path $current
-        end
+        test "$want" = path; and __@FN@_files "$current" as-values
         return
     end
     if test "$reads" = names
@@ -178,7 +176,9 @@ function __@FN@_complete
         return
     end
     if test $slot -le (count $slots)
-        string match -q -- 'path/*' $slots[$slot]; and __fish_complete_path $current
+        if string match -q -- 'path/*' $slots[$slot]
+            test -n "$ended"; and __@FN@_files "$current"; or __@FN@_files "$current" as-values
+        end
         return
     end
     test -n "$ended"; or __@FN@_unused_options $node $given
@@ -202,8 +202,21 @@ function __@FN@_value_within
     test "$found[3]" = path; or return
     contains -- $found[2] $argv[6..-1]; and return
     set -l head (string sub -l (math (string length -- $argv[2]) - (string length -- "$argv[5]")) -- $argv[2])
-    for path in (__fish_complete_path "$argv[5]")
+    for path in (__@FN@_files "$argv[5]")
         printf '%s%s\n' $head $path
+    end
+end
+
+# Prints the names of the files that begin with $argv[1], a directory's with a slash; with
+# $argv[2], "as-values", none that the parser would read as an option. (fish's own
+# __fish_complete_path gives such a name to ls as an option.)
+function __@FN@_files
+    for name in "$argv[1]"*
+        if test "$argv[2]" = as-values; and __@FN@_is_option_word $name
+            continue
+        end
+        test -d "$name"; and set name $name/
+        printf '%s\n' $name
     end
 end
 

@@ -124,6 +124,12 @@ _@FN@_unused_options() {
   (( $#kav_options )) && _describe "$@" -t options option kav_options
 }
 
+# The file names as a word of their own: none that the parser would read as an option.
+_@FN@_files_as_values() {
+  local -a option_words=("${(b)dash}?*")
+  _files -F option_words
+}
+
 # Completes the value within the option word being typed, "--name=VALUE", when it is a file name.
 _@FN@_value_within() {
   _@FN@_option "$name" && [[ $found[3] == path && -z ${given[$found[2]]} ]] || return 1
@@ -158,7 +164,7 @@ done
 
 [[ $cmd_reads[node+1] == nothing || -n $rest ]] && return 1
 if [[ -n $want ]]; then
-  [[ $want == path && ${PREFIX[1]} != "$dash" ]] && _files
+  [[ $want == path ]] && _@FN@_files_as_values
   return
 fi
 if [[ $cmd_reads[node+1] == names ]]; then
@@ -181,7 +187,11 @@ if [[ -n ${cmd_routes[node+1]} ]]; then
 fi
 slots=(${=cmd_positionals[node+1]})
 if (( slot <= $#slots )); then
-  [[ $slots[slot] == path/* ]] && _files
+  if [[ $slots[slot] == path/* && -n $ended ]]; then
+    _files
+  elif [[ $slots[slot] == path/* ]]; then
+    _@FN@_files_as_values
+  fi
   return
 fi
 # Nothing but an option can come: offered with no dash typed, as _arguments offers them when
