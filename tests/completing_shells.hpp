@@ -89,9 +89,7 @@ struct Shell {
 };
 
 inline std::vector<Shell> shells() {
-  return {{.name = "bash", .describes = false},
-          {.name = "zsh"},
-          {.name = "fish"}};
+  return {{.name = "bash", .describes = false}, {.name = "zsh"}, {.name = "fish"}};
 }
 
 inline std::string name_of(const testing::TestParamInfo<Shell>& info) {

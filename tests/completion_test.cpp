@@ -70,6 +70,20 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
       {"kav poll x --timeout=5 --",
        {"--setup", "--live", "--psyche", "--session-id", "--pulse-interval", "--help"}},
       {"kav send -- -", {}},
+      // A quoted or escaped word is read as the shell passes it: as the word within.
+      {"kav poll x '--live' --",
+       {"--setup", "--psyche", "--timeout", "--session-id", "--pulse-interval", "--help"}},
+      {"kav 'live' s", {"signoff", "start", "stop"}},
+      {"kav \"poll\" x --s", {"--setup", "--session-id"}},
+      {"kav live 'signoff' a b -", {"--message", "-m", "--help", "-h"}},
+      {"kav poll x --timeout '5' -",
+       {"--setup", "--live", "--psyche", "--session-id", "--pulse-interval", "--help", "-h"}},
+      {"kav poll x --timeout\\=5 -",
+       {"--setup", "--live", "--psyche", "--session-id", "--pulse-interval", "--help", "-h"}},
+      {"kav poll x --time'out=5' --s", {"--setup", "--session-id"}},
+      {"kav send 'ops team' \"a b\" --", {"--reply-to", "--deferred", "--help"}},
+      {"kav send a\\ b '' --", {"--reply-to", "--deferred", "--help"}},
+      {"kav poll x '--timeout' '' --", {}},
       // Free text, numbers and the words of a trailing message: nothing to offer, not even the
       // files in the directory.
       {"kav setup ", {}},
@@ -149,6 +163,18 @@ TEST_P(Completion, CompletesFileNamesForAPathValue) {
     EXPECT_EQ(file_names_of(offers[index]), table[index].words)
         << GetParam().name << ": " << table[index].line << "<TAB>";
   }
+}
+
+// A Tab runs nothing that the line holds, and assigns nothing, whatever each shell then offers.
+TEST_P(Completion, RunsNoCommandOfTheLine) {
+  const fs::path directory = home_->root() / ("run-" + GetParam().name);
+  fs::create_directories(directory);
+  complete({"kav send \"$(touch substituted)\" x -",
+            "kav send \"`touch backquoted`\" x -",
+            "kav poll x --timeout $((0$(touch arithmetic))) -",
+            "kav send ${kav_test:-$(touch expanded)} x -"},
+           directory);
+  EXPECT_TRUE(fs::is_empty(directory)) << GetParam().name << " ran a command of the line";
 }
 
 // The names of hidden commands and hidden aliases among the children of `command`.

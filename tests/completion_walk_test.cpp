@@ -1,7 +1,9 @@
 // The completion walks against the parser. On random lines made of the grammar's own words, dash
-// words, values and repeats, at every prefix, each shell offers what the parser takes there and
+// words, values and repeats, each word at times quoted or escaped as a person may type it, at every
+// prefix, each shell offers what the parser takes there and
 // nothing where the parser already refuses the line. And a walk reads option words by the rule it
 // was generated with.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -293,6 +295,20 @@ class LineMaker {
     }
   }
 
+  // The words as a person may type them, in a way that bash, zsh and fish alike pass on as the
+  // words themselves: in one line of five, about half the words quoted or escaped; in every line
+  // a word that cannot be typed as it is (an empty one, one with a blank). Few lines, as bash
+  // spends a subshell on each Tab after a quoted word.
+  Words spelled(const Words& words) {
+    const bool quoting = below(5) == 0;
+    Words typed;
+    for (const std::string& word : words) {
+      const bool plain = can_be_plain(word) && (!quoting || below(2) == 0);
+      typed.push_back(plain ? word : spelling_of(word));
+    }
+    return typed;
+  }
+
   std::size_t below(std::size_t count) { return static_cast<std::size_t>(random_() % count); }
 
  private:
@@ -305,10 +321,52 @@ class LineMaker {
     return word.substr(0, 1 + below(word.size()));
   }
 
+  static bool is_letter_or_digit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  }
+
+  // Whether the three shells pass `word` as it is when it is typed as it is.
+  static bool can_be_plain(std::string_view word) {
+    return !word.empty() && std::ranges::all_of(word, [](char c) {
+      return is_letter_or_digit(c) ||
+             std::string_view{"_+-=:,./%"}.find(c) != std::string_view::npos;
+    });
+  }
+
+  // `word` quoted whole or from a place within it (where what comes before can be plain), or
+  // escaped. The words of the vocabulary hold no quote, backslash, dollar or backquote.
+  std::string spelling_of(const std::string& word) {
+    std::size_t plain = 0;
+    while (plain < word.size() && can_be_plain(word.substr(plain, 1))) {
+      ++plain;
+    }
+    const std::size_t cut = below(plain + 1);
+    const std::string head = word.substr(0, cut);
+    const std::string tail = word.substr(cut);
+    switch (below(5)) {
+      case 0: return '\'' + word + '\'';
+      case 1: return '"' + word + '"';
+      case 2: return head + '\'' + tail + '\'';
+      case 3: return head + '"' + tail + '"';
+      default: return escaped(word, cut);
+    }
+  }
+
+  // A backslash before each character that is not a letter or digit, where the three shells agree
+  // on every one; a word of letters and digits alone gets empty quotes at `cut` instead.
+  static std::string escaped(const std::string& word, std::size_t cut) {
+    std::string out;
+    for (const char c : word) {
+      out += is_letter_or_digit(c) ? std::string{c} : std::string{'\\', c};
+    }
+    return out != word ? out : word.substr(0, cut) + "''" + word.substr(cut);
+  }
+
   std::string word(const Words& before) {
     static const std::vector<std::string> dashed = {"-1", "-x", "--bogus", "--", "-"};
     static const std::vector<std::string> values = {
         "1", "x", "+5", "007", "0", "18446744073709551615", "18446744073709551616", "a:b"};
+    static const std::vector<std::string> awkward = {"a b", ""};  // not to be typed as they are
     static const std::vector<std::string> attached = {"", "5", "x"};
     switch (below(20)) {
       case 0:
@@ -333,8 +391,8 @@ class LineMaker {
       case 12:
       case 13:
       case 14:
-      case 15:
-      case 16: return pick(values);
+      case 15: return pick(values);
+      case 16: return pick(awkward);
       default: return before.empty() ? pick(values) : pick(before);
     }
   }
@@ -351,7 +409,8 @@ std::uint64_t number_from_environment(const char* name, std::uint64_t otherwise)
 }
 
 struct Query {
-  Words prefix;
+  Words prefix;  // as the parser gets them
+  Words typed;   // as they are typed
   std::string current;
   bool exact = false;  // the words offered are known exactly, else only that each is taken
 };
@@ -367,19 +426,23 @@ std::vector<Query> queries_of(const Vocabulary& vocabulary, std::uint64_t seed, 
   LineMaker maker(vocabulary, seed);
   std::vector<Query> queries;
   std::set<std::string> seen;
-  const auto add = [&](const Words& prefix, const std::string& current, bool exact) {
-    if (seen.insert(line_of(prefix, current)).second) {
-      queries.push_back({prefix, current, exact});
-    }
-  };
+  const auto add =
+      [&](const Words& prefix, const Words& typed, const std::string& current, bool exact) {
+        if (seen.insert(line_of(typed, current)).second) {
+          queries.push_back({prefix, typed, current, exact});
+        }
+      };
   for (std::size_t count = 0; count < lines; ++count) {
     const Words line = maker.line();
+    const Words spelled = maker.spelled(line);
     for (std::size_t length = 0; length <= line.size(); ++length) {
-      const Words prefix(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(length));
-      add(prefix, "", true);
-      add(prefix, std::string{cmdline::word_syntax.dash}, true);
+      const auto end = static_cast<std::ptrdiff_t>(length);
+      const Words prefix(line.begin(), line.begin() + end);
+      const Words typed(spelled.begin(), spelled.begin() + end);
+      add(prefix, typed, "", true);
+      add(prefix, typed, std::string{cmdline::word_syntax.dash}, true);
       if (maker.below(2) == 0) {
-        add(prefix, maker.current(), false);
+        add(prefix, typed, maker.current(), false);
       }
     }
   }
@@ -406,11 +469,11 @@ TEST_P(CompletionAgreesWithTheParser, AtEveryPrefixOfRandomLines) {
   const std::vector<Query> queries = queries_of(vocabulary, seed, lines);
   std::vector<std::string> typed;
   for (const Query& query : queries) {
-    typed.push_back(line_of(query.prefix, query.current));
+    typed.push_back(line_of(query.typed, query.current));
   }
   const Home home;
   const std::vector<Offers> offers = complete(
-      {.shell = GetParam().shell, .home = home, .directory = home.empty(), .seconds = 240}, typed);
+      {.shell = GetParam().shell, .home = home, .directory = home.empty(), .seconds = 480}, typed);
   std::cout << GetParam().shell.name << ": " << lines << " lines, " << queries.size()
             << " completions\n";
 

@@ -8,7 +8,8 @@
 namespace kav::generate {
 namespace {
 
-// The walk. It reads the words before the cursor as the parser reads them, one at a time: a value
+// The walk. It reads the words before the cursor as the parser reads them, one at a time, each as
+// the shell will pass it (its quotes and escapes removed by bash-completion's dequote): a value
 // owed to the option before it (never a dash word), the words of a started trailing list, the
 // names after `help`, the end of the options, an option word (split, looked up and counted as
 // given), a command name, a positional. Where the parser would refuse the line, or has met help
@@ -20,12 +21,12 @@ _@FN@()
     # Words whole, as the parser gets them: not broken at = or :.
     _init_completion -n =: || return
 
-    local node=0 slot=0 want='' rest='' ended='' word name value has_value entry argument i
+    local node=0 slot=0 want='' rest='' ended='' word name value has_value entry argument
     local -A given=()
-    local -a slots
-    for ((i = 1; i < cword; i++)); do
+    local -a slots passed
+    _@FN@_dequote_words || return
+    for word in "${passed[@]}"; do
         [[ ${_@FN@_node_reads[node]-} == nothing ]] && return
-        word=${words[i]}
         if [[ $want ]]; then
             # An option word is never the value owed: the parser refuses the line.
             _@FN@_is_option_word "$word" && return
@@ -81,6 +82,32 @@ _@FN@()
     [[ $ended ]] || _@FN@_unused_options
 } &&
     complete -F _@FN@ @NAME@
+
+# Sets passed to the words before the cursor as the shell will pass them to the program. Only a
+# word that holds a quote, an escape or an expansion is given to dequote, which evaluates it; all
+# such words in one subshell, which is what an evaluation costs. A Tab runs no command: a word
+# that would (a command substitution) fails.
+_@FN@_dequote_words()
+{
+    passed=("${words[@]:1:cword-1}")
+    local unsafe='\$\(|`' j
+    local -a at=() dequoted=()
+    for j in "${!passed[@]}"; do
+        [[ ${passed[j]} == *[\\\'\"\$\`~*?[{]* ]] || continue
+        [[ ! ${passed[j]} =~ $unsafe ]] || return
+        at+=("$j")
+    done
+    ((${#at[@]})) || return 0
+    mapfile -d '' -t dequoted < <(
+        for j in "${at[@]}"; do
+            dequote "${passed[j]}" && printf '\0' || exit
+        done
+    )
+    ((${#dequoted[@]} == ${#at[@]})) || return
+    for j in "${!at[@]}"; do
+        passed[at[j]]=${dequoted[j]}
+    done
+}
 
 _@FN@_is_option_word()
 {
