@@ -165,7 +165,21 @@ TEST_P(Completion, CompletesFileNamesForAPathValue) {
   }
 }
 
-// A Tab runs nothing that the line holds, and assigns nothing, whatever each shell then offers.
+// Where '=' breaks no word, as when a user takes it out of COMP_WORDBREAKS, bash completes the
+// whole word: each file comes after the option.
+TEST(BashCompletion, KeepsTheOptionBeforeAFileWhereEqualsBreaksNoWord) {
+  const Home home;
+  const Shell bash{.name = "bash", .describes = false};
+  const std::vector<Offers> offers =
+      complete({.shell = bash,
+                .home = home,
+                .directory = home.files(),
+                .settings = R"(KAV_COMP_WORDBREAKS=' "'\''><;|&(:')"},
+               {"kav new-alarm me 5m --message-file=b"});
+  EXPECT_EQ(words_of(offers.front()), std::set<std::string>{"--message-file=body.txt"});
+}
+
+// A Tab runs no command that the line holds, whatever each shell then offers.
 TEST_P(Completion, RunsNoCommandOfTheLine) {
   const fs::path directory = home_->root() / ("run-" + GetParam().name);
   fs::create_directories(directory);
