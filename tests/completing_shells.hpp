@@ -30,8 +30,8 @@ inline std::set<std::string> words_of(const Offers& offers) {
   return words;
 }
 
-// A home for the shells, with `kav` on its PATH (fish completes only commands that exist), a
-// directory with files (body.txt, notes/ and -notes) and one without any.
+// A home for the shells, with `kav` and `kav-parse` on its PATH (fish completes only commands that
+// exist), a directory with files (body.txt, notes/ and -notes) and one without any.
 class Home {
  public:
   Home()
@@ -45,6 +45,8 @@ class Home {
     std::ofstream(files() / "-notes") << "read as an option\n";
     std::filesystem::create_symlink(installed_prefix() / "bin" / "kav-parse",
                                     root_ / "bin" / "kav");
+    std::filesystem::create_symlink(installed_prefix() / "bin" / "kav-parse",
+                                    root_ / "bin" / "kav-parse");
   }
   Home(const Home&) = delete;
   Home& operator=(const Home&) = delete;

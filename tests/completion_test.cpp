@@ -179,6 +179,39 @@ TEST(BashCompletion, KeepsTheOptionBeforeAFileWhereEqualsBreaksNoWord) {
   EXPECT_EQ(words_of(offers.front()), std::set<std::string>{"--message-file=body.txt"});
 }
 
+// kav-parse takes kav's words and is completed as kav is, in a shell that has completed nothing
+// before: each shell finds its completion by its own name.
+TEST_P(Completion, CompletesKavParseAsKav) {
+  const std::vector<std::string> words = {
+      "", "live s", "poll x --setup --s", "new-alarm me 5m --message-file b"};
+  std::vector<std::string> kav_lines;
+  std::vector<std::string> front_end_lines;
+  for (const std::string& typed : words) {
+    kav_lines.push_back("kav " + typed);
+    front_end_lines.push_back("kav-parse " + typed);
+  }
+  const std::vector<Offers> front_end = complete(front_end_lines, home_->files());
+  const std::vector<Offers> kav = complete(kav_lines, home_->files());
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    EXPECT_FALSE(kav[index].empty()) << GetParam().name << ": " << kav_lines[index] << "<TAB>";
+    EXPECT_EQ(words_of(front_end[index]), words_of(kav[index]))
+        << GetParam().name << ": " << front_end_lines[index] << "<TAB>";
+  }
+}
+
+// kav-parse under a user's alias: zsh completes the command that the alias stands for.
+TEST(ZshCompletion, CompletesKavParseUnderTheAliasKav) {
+  const Home home;
+  const Shell zsh{.name = "zsh"};
+  const std::vector<Offers> offers = complete({.shell = zsh,
+                                               .home = home,
+                                               .directory = home.empty(),
+                                               .settings = "KAV_ZSH_SETUP='alias kav=kav-parse'"},
+                                              {"kav live s", "kav poll x --setup --s"});
+  EXPECT_EQ(words_of(offers[0]), (std::set<std::string>{"signoff", "start", "stop"}));
+  EXPECT_EQ(words_of(offers[1]), std::set<std::string>{"--session-id"});
+}
+
 // A Tab runs no command that the line holds, whatever each shell then offers.
 TEST_P(Completion, RunsNoCommandOfTheLine) {
   const fs::path directory = home_->root() / ("run-" + GetParam().name);

@@ -4,6 +4,7 @@
 // nothing where the parser already refuses the line. And a walk reads option words by the rule it
 // was generated with.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -529,12 +530,13 @@ void write_file(const fs::path& path, const std::string& text) {
 void write_scripts(const fs::path& share, const cmdline::WordSyntax& syntax) {
   const CommandSpec& root = cli::grammar();
   const auto tree = generate::completion_tree(root, syntax);
+  const std::array programs{root.name};
   write_file(share / "bash-completion" / "completions" / root.name,
-             generate::bash_completion(tree, root.name, syntax));
+             generate::bash_completion(tree, programs, syntax));
   write_file(share / "zsh" / "site-functions" / ("_" + std::string(root.name)),
-             generate::zsh_completion(tree, root.name, syntax));
+             generate::zsh_completion(tree, programs, syntax));
   write_file(share / "fish" / "vendor_completions.d" / (std::string(root.name) + ".fish"),
-             generate::fish_completion(tree, root.name, syntax));
+             generate::fish_completion(tree, programs, syntax));
 }
 
 class CompletionByAnotherSyntax : public testing::TestWithParam<Shell> {};

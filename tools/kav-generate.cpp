@@ -100,14 +100,16 @@ std::optional<std::string> generated(const std::vector<std::string_view>& words)
     return std::nullopt;
   }
   const auto tree = kav::generate::completion_tree(root);
+  // The front end takes kav's words, and is completed as kav is.
+  const std::array<std::string_view, 2> programs{root.name, front_end_name};
   if (words[1] == "bash") {
-    return kav::generate::bash_completion(tree, root.name);
+    return kav::generate::bash_completion(tree, programs);
   }
   if (words[1] == "zsh") {
-    return kav::generate::zsh_completion(tree, root.name);
+    return kav::generate::zsh_completion(tree, programs);
   }
   if (words[1] == "fish") {
-    return kav::generate::fish_completion(tree, root.name);
+    return kav::generate::fish_completion(tree, programs);
   }
   return std::nullopt;
 }

@@ -81,7 +81,7 @@ _@FN@()
     fi
     [[ $ended ]] || _@FN@_unused_options
 } &&
-    complete -F _@FN@ @NAME@
+    complete -F _@FN@ @NAMES@
 
 # Sets passed to the words before the cursor as the shell will pass them to the program. Only a
 # word that holds a quote, an escape or an expansion is given to dequote, which evaluates it; all
@@ -283,8 +283,9 @@ std::string bash_syntax(std::string_view prefix, const cmdline::WordSyntax& synt
 }  // namespace
 
 std::string bash_completion(std::span<const Node> tree,
-                            std::string_view program,
+                            std::span<const std::string_view> programs,
                             const cmdline::WordSyntax& syntax) {
+  const std::string_view program = programs.front();
   std::vector<std::string> reads;
   std::vector<std::string> routes;
   std::vector<std::string> offered;
@@ -307,7 +308,7 @@ std::string bash_completion(std::span<const Node> tree,
   const std::string function = shell_identifier(program);
   // The tables are made once, when the script is loaded, not at each Tab.
   const std::string prefix = '_' + function + '_';
-  std::string out = "# bash completion for " + std::string(program) + "\n# " +
+  std::string out = "# bash completion for " + joined(programs, " and ", as_string) + "\n# " +
                     std::string(generated_notice) + "\n\n";
   out += "# For each command by number, 0 being " + std::string(program) +
          " itself: what its words are read as when\n"
@@ -325,7 +326,7 @@ std::string bash_completion(std::span<const Node> tree,
       "# it; the end of the options; the beginning of a long option; the value within an\n"
       "# option word.\n";
   out += bash_syntax(prefix, syntax);
-  out += fill(engine, {{"FN", function}, {"NAME", program}});
+  out += fill(engine, {{"FN", function}, {"NAMES", joined(programs, " ", posix_quoted)}});
   return out;
 }
 

@@ -220,7 +220,7 @@ function __@FN@_files
     end
 end
 
-complete -c @NAME@ -f -a '(__@FN@_complete)'
+complete @COMMANDS@ -f -a '(__@FN@_complete)'
 )";
 
 struct Field {
@@ -263,8 +263,9 @@ std::string option_word_pattern(const cmdline::WordSyntax& syntax) {
 }  // namespace
 
 std::string fish_completion(std::span<const Node> tree,
-                            std::string_view program,
+                            std::span<const std::string_view> programs,
                             const cmdline::WordSyntax& syntax) {
+  const std::string_view program = programs.front();
   // printf's formats, as fish reads them: it turns \t and \n into a tab and a newline.
   Field reads{"reads", R"(%s\n)", {}};
   Field routes{"routes", R"(%s\t%s\n)", {}};
@@ -299,7 +300,7 @@ std::string fish_completion(std::span<const Node> tree,
     }
   }
   const std::string function = shell_identifier(program);
-  std::string out = "# fish completion for " + std::string(program) + "\n# " +
+  std::string out = "# fish completion for " + joined(programs, " and ", as_string) + "\n# " +
                     std::string(generated_notice) + "\n\n";
   out += "# For each command by number, 0 being " + std::string(program) +
          " itself: what its words are read as\n"
@@ -313,7 +314,8 @@ std::string fish_completion(std::span<const Node> tree,
   }
   out += fill(engine,
               {{"FN", function},
-               {"NAME", program},
+               {"COMMANDS",
+                joined(programs, " ", [](std::string_view name) { return "-c " + fish_quoted(name); })},
                {"DASH", fish_quoted(std::string(1, syntax.dash))},
                {"OPTION_WORD", fish_quoted(option_word_pattern(syntax))},
                {"END_OF_OPTIONS", fish_quoted(syntax.end_of_options)},

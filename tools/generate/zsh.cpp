@@ -231,8 +231,9 @@ std::string zsh_syntax(const cmdline::WordSyntax& syntax) {
 }  // namespace
 
 std::string zsh_completion(std::span<const Node> tree,
-                           std::string_view program,
+                           std::span<const std::string_view> programs,
                            const cmdline::WordSyntax& syntax) {
+  const std::string_view program = programs.front();
   std::vector<std::string> reads;
   std::vector<std::string> routes;
   std::vector<std::string> offered;
@@ -254,8 +255,9 @@ std::string zsh_completion(std::span<const Node> tree,
       return script_word(positional);
     }));
   }
-  std::string out = "#compdef " + std::string(program) + "\n# zsh completion for " +
-                    std::string(program) + "\n# " + std::string(generated_notice) + "\n\n";
+  std::string out = "#compdef " + joined(programs, " ", as_string) + "\n# zsh completion for " +
+                    joined(programs, " and ", as_string) + "\n# " +
+                    std::string(generated_notice) + "\n\n";
   out +=
       "# For each command by number (the element number less one), 0 being " +
       std::string(program) +
