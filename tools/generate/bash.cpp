@@ -13,7 +13,8 @@ namespace {
 // owed to the option before it (never a dash word), the words of a started trailing list, the
 // names after `help`, the end of the options, an option word (split, looked up and counted as
 // given), a command name, a positional. Where the parser would refuse the line, or has met help
-// or version, it returns and nothing is offered.
+// or version, or a word could be read only by running a command, it returns and nothing is
+// offered.
 constexpr std::string_view engine = R"(
 _@FN@()
 {
