@@ -23,7 +23,7 @@ split_line() {
       word+=$c
       if [[ $c == "$quote" ]]; then
         quote=''
-      elif [[ $c == '\' && $quote == '"' ]]; then
+      elif [[ $c == "\\" && $quote == '"' ]]; then
         word+=${line:(++i):1}
       fi
     elif [[ $c == [[:blank:]] ]]; then
@@ -35,7 +35,7 @@ split_line() {
     else
       [[ $breaking ]] && COMP_WORDS+=("$word") && word='' breaking=''
       word+=$c
-      if [[ $c == '\' ]]; then
+      if [[ $c == "\\" ]]; then
         word+=${line:(++i):1}
       elif [[ $c == [\'\"] ]]; then
         quote=$c

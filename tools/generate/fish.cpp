@@ -312,10 +312,11 @@ std::string fish_completion(std::span<const Node> tree,
   for (const Field* field : {&reads, &routes, &offered, &options, &positionals}) {
     out += fish_table(function, *field);
   }
+  const std::string commands =
+      joined(programs, " ", [](std::string_view name) { return "-c " + fish_quoted(name); });
   out += fill(engine,
               {{"FN", function},
-               {"COMMANDS",
-                joined(programs, " ", [](std::string_view name) { return "-c " + fish_quoted(name); })},
+               {"COMMANDS", commands},
                {"DASH", fish_quoted(std::string(1, syntax.dash))},
                {"OPTION_WORD", fish_quoted(option_word_pattern(syntax))},
                {"END_OF_OPTIONS", fish_quoted(syntax.end_of_options)},

@@ -256,8 +256,8 @@ std::string zsh_completion(std::span<const Node> tree,
     }));
   }
   std::string out = "#compdef " + joined(programs, " ", as_string) + "\n# zsh completion for " +
-                    joined(programs, " and ", as_string) + "\n# " +
-                    std::string(generated_notice) + "\n\n";
+                    joined(programs, " and ", as_string) + "\n# " + std::string(generated_notice) +
+                    "\n\n";
   out +=
       "# For each command by number (the element number less one), 0 being " +
       std::string(program) +
