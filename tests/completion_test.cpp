@@ -130,23 +130,15 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
   }
 }
 
-// The words offered, a directory's without the slash that fish puts after it.
-std::set<std::string> file_names_of(const Offers& offers) {
-  std::set<std::string> names;
-  for (const Offer& offer : offers) {
-    names.insert(offer.word.ends_with('/') ? offer.word.substr(0, offer.word.size() - 1)
-                                           : offer.word);
-  }
-  return names;
-}
-
 // In a directory of body.txt, notes/ and -notes.
 TEST_P(Completion, CompletesFileNamesForAPathValue) {
   // bash (with '=' among its COMP_WORDBREAKS, as by default) and zsh complete the value after '='
   // as a word of its own, fish the whole word.
   const std::string within = GetParam().name == "fish" ? "--message-file=" : "";
+  // fish offers a directory with its slash, for the name to go on; bash and zsh add it themselves.
+  const std::string notes = GetParam().name == "fish" ? "notes/" : "notes";
   const std::vector<Expected> table = {
-      {"kav new-alarm me 5m --message-file ", {"body.txt", "notes"}},
+      {"kav new-alarm me 5m --message-file ", {"body.txt", notes}},
       {"kav new-alarm me 5m --message-file b", {"body.txt"}},
       {"kav new-alarm me 5m --message-file=b", {within + "body.txt"}},
       // A word of its own that begins with the dash is an option to the parser, never the value;
@@ -160,7 +152,7 @@ TEST_P(Completion, CompletesFileNamesForAPathValue) {
   }
   const std::vector<Offers> offers = complete(lines, home_->files());
   for (std::size_t index = 0; index < table.size(); ++index) {
-    EXPECT_EQ(file_names_of(offers[index]), table[index].words)
+    EXPECT_EQ(words_of(offers[index]), table[index].words)
         << GetParam().name << ": " << table[index].line << "<TAB>";
   }
 }
