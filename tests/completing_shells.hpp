@@ -30,8 +30,8 @@ inline std::set<std::string> words_of(const Offers& offers) {
   return words;
 }
 
-// A home for the shells, with `kav` on its PATH (fish completes only commands that exist), a
-// directory with two files and one without any.
+// A home for the shells, with `kav` and `kav-parse` on its PATH (fish completes only commands that
+// exist), a directory with files (body.txt, notes/ and -notes) and one without any.
 class Home {
  public:
   Home()
@@ -42,8 +42,11 @@ class Home {
     std::filesystem::create_directories(files() / "notes");
     std::filesystem::create_directories(empty());
     std::ofstream(files() / "body.txt") << "wake up\n";
+    std::ofstream(files() / "-notes") << "read as an option\n";
     std::filesystem::create_symlink(installed_prefix() / "bin" / "kav-parse",
                                     root_ / "bin" / "kav");
+    std::filesystem::create_symlink(installed_prefix() / "bin" / "kav-parse",
+                                    root_ / "bin" / "kav-parse");
   }
   Home(const Home&) = delete;
   Home& operator=(const Home&) = delete;
@@ -74,9 +77,6 @@ inline std::filesystem::path installed_share() {
 struct Shell {
   std::string name;
   bool describes = true;  // shows a description next to each word offered
-  // Offers options only for a word that begins with the dash: zsh's prefix-needed style, which is
-  // on unless a user turns it off.
-  bool options_need_a_dash = false;
 
   // The driver, reading lines on standard input, with the completions of `share`.
   [[nodiscard]] std::string command(const std::filesystem::path& share) const {
@@ -91,9 +91,7 @@ struct Shell {
 };
 
 inline std::vector<Shell> shells() {
-  return {{.name = "bash", .describes = false},
-          {.name = "zsh", .options_need_a_dash = true},
-          {.name = "fish"}};
+  return {{.name = "bash", .describes = false}, {.name = "zsh"}, {.name = "fish"}};
 }
 
 inline std::string name_of(const testing::TestParamInfo<Shell>& info) {
@@ -106,6 +104,7 @@ struct Completing {
   std::filesystem::path directory;                  // the working directory
   std::filesystem::path share = installed_share();  // where the shell finds the completions
   int seconds = 300;                                // the most the shell may take
+  std::string settings{};                           // more `env` settings: NAME=VALUE words
 };
 
 // What the shell offers for each line, Tab being pressed at its end.
@@ -114,10 +113,10 @@ inline std::vector<Offers> complete(const Completing& how, const std::vector<std
   for (const std::string& line : lines) {
     input += line + '\n';
   }
-  const Ran ran =
-      run("cd " + sh_quoted(how.directory.string()) + " && " + how.home.environment(how.share) +
-              " timeout " + std::to_string(how.seconds) + ' ' + how.shell.command(how.share),
-          input);
+  const Ran ran = run("cd " + sh_quoted(how.directory.string()) + " && " +
+                          how.home.environment(how.share) + ' ' + how.settings + " timeout " +
+                          std::to_string(how.seconds) + ' ' + how.shell.command(how.share),
+                      input);
   EXPECT_EQ(ran.status, 0) << how.shell.name << " failed:\n" << ran.output;
   std::vector<Offers> offers(1);
   for (const std::string& line : lines_of(ran.output)) {

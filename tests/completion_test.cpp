@@ -59,22 +59,56 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
       {"kav help live s", {"signoff", "start", "stop"}},
       {"kav live help s", {"signoff", "start", "stop"}},
       {"kav poll x --t", {"--timeout"}},
-      {"kav live signoff me -", {"--message", "-m", "--help"}},
+      {"kav live signoff me -", {"--message", "-m", "--help", "-h"}},
+      // Help and version in both spellings, where the parser takes them.
+      {"kav -", {"--help", "-h", "--version", "-V"}},
+      {"kav live -", {"--help", "-h"}},
       // Given once, an option is not offered again: the parser refuses it twice.
       {"kav poll x --setup --s", {"--session-id"}},
-      {"kav live signoff me -m done -", {"--help"}},
+      {"kav live signoff me -m done -", {"--help", "-h"}},
       // A value given after '=' leaves the next word free; after "--" no word is an option.
       {"kav poll x --timeout=5 --",
        {"--setup", "--live", "--psyche", "--session-id", "--pulse-interval", "--help"}},
       {"kav send -- -", {}},
+      // A quoted or escaped word is read as the shell passes it: as the word within.
+      {"kav poll x '--live' --",
+       {"--setup", "--psyche", "--timeout", "--session-id", "--pulse-interval", "--help"}},
+      {"kav 'live' s", {"signoff", "start", "stop"}},
+      {"kav \"poll\" x --s", {"--setup", "--session-id"}},
+      {"kav live 'signoff' a b -", {"--message", "-m", "--help", "-h"}},
+      {"kav poll x --timeout '5' -",
+       {"--setup", "--live", "--psyche", "--session-id", "--pulse-interval", "--help", "-h"}},
+      {"kav poll x --timeout\\=5 -",
+       {"--setup", "--live", "--psyche", "--session-id", "--pulse-interval", "--help", "-h"}},
+      {"kav poll x --time'out=5' --s", {"--setup", "--session-id"}},
+      {"kav send 'ops team' \"a b\" --", {"--reply-to", "--deferred", "--help"}},
+      {"kav send a\\ b '' --", {"--reply-to", "--deferred", "--help"}},
+      {"kav poll x '--timeout' '' --", {}},
       // Free text, numbers and the words of a trailing message: nothing to offer, not even the
       // files in the directory.
       {"kav setup ", {}},
       {"kav live start w --period ", {}},
       {"kav new-alarm me 5m hello ", {}},
       {"kav new-alarm me 5m hello --m", {}},
-      // Past the last positional, or on a line the parser refuses, nothing but options.
+      // Past the last positional nothing but options, and on a line the parser refuses nothing.
+      {"kav doctor ", {"--fix", "--help", "-h"}},
+      {"kav send x y ", {"--reply-to", "--deferred", "--help", "-h"}},
       {"kav ring a b c", {}},
+      // A word past the last positional is refused, even one that names a kind of value.
+      {"kav ring a b path -", {}},
+      {"kav ring a b word -", {}},
+      // A number is read as the parser reads it: leading zeros taken, and the largest number of
+      // its type (GEN is a u32) no further.
+      {"kav poll x --timeout 000000000000000000005 -",
+       {"--setup", "--live", "--psyche", "--session-id", "--pulse-interval", "--help", "-h"}},
+      {"kav poll x --timeout 000000000000000000018446744073709551616 -", {}},
+      {"kav _psyche-wrapper me 1 4294967295 -", {"--help", "-h"}},
+      {"kav _psyche-wrapper me 1 4294967296 -", {}},
+      {"kav _psyche-wrapper me 1 4294967295 x ", {"--help", "-h"}},
+      {"kav _psyche-wrapper me 1 4294967296 x ", {}},
+      // A file option given twice is refused, in either spelling.
+      {"kav new-alarm me 5m --message-file a --message-file=b", {}},
+      {"kav new-alarm me 5m --message-file=a --message-file b", {}},
       {"kav whoami x", {}},
       {"kav bogus ", {}},
       {"kav help setup ", {}},
@@ -96,23 +130,90 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
   }
 }
 
+// In a directory of body.txt, notes/ and -notes.
 TEST_P(Completion, CompletesFileNamesForAPathValue) {
-  const std::vector<Offers> offers = complete({"kav new-alarm me 5m --message-file ",
-                                               "kav new-alarm me 5m --message-file b",
-                                               "kav new-alarm me 5m --message-file=b"},
-                                              home_->files());
-  std::set<std::string> both;
-  for (const Offer& offer : offers[0]) {
-    both.insert(offer.word.ends_with('/') ? offer.word.substr(0, offer.word.size() - 1)
-                                          : offer.word);
+  // bash (with '=' among its COMP_WORDBREAKS, as by default) and zsh complete the value after '='
+  // as a word of its own, fish the whole word.
+  const std::string within = GetParam().name == "fish" ? "--message-file=" : "";
+  // fish offers a directory with its slash, for the name to go on; bash and zsh add it themselves.
+  const std::string notes = GetParam().name == "fish" ? "notes/" : "notes";
+  const std::vector<Expected> table = {
+      {"kav new-alarm me 5m --message-file ", {"body.txt", notes}},
+      {"kav new-alarm me 5m --message-file b", {"body.txt"}},
+      {"kav new-alarm me 5m --message-file=b", {within + "body.txt"}},
+      // A word of its own that begins with the dash is an option to the parser, never the value;
+      // within the option word it is the value.
+      {"kav new-alarm me 5m --message-file -", {}},
+      {"kav new-alarm me 5m --message-file=-", {within + "-notes"}},
+  };
+  std::vector<std::string> lines;
+  for (const Expected& expected : table) {
+    lines.push_back(expected.line);
   }
-  EXPECT_EQ(both, (std::set<std::string>{"body.txt", "notes"})) << GetParam().name;
-  EXPECT_EQ(words_of(offers[1]), std::set<std::string>{"body.txt"}) << GetParam().name;
-  // bash and zsh complete the word after '=', fish the whole word.
-  const std::set<std::string> after_equals = words_of(offers[2]);
-  EXPECT_TRUE(after_equals == std::set<std::string>{"body.txt"} ||
-              after_equals == std::set<std::string>{"--message-file=body.txt"})
-      << GetParam().name << " offered " << testing::PrintToString(after_equals);
+  const std::vector<Offers> offers = complete(lines, home_->files());
+  for (std::size_t index = 0; index < table.size(); ++index) {
+    EXPECT_EQ(words_of(offers[index]), table[index].words)
+        << GetParam().name << ": " << table[index].line << "<TAB>";
+  }
+}
+
+// Where '=' breaks no word, as when a user takes it out of COMP_WORDBREAKS, bash completes the
+// whole word: each file comes after the option.
+TEST(BashCompletion, KeepsTheOptionBeforeAFileWhereEqualsBreaksNoWord) {
+  const Home home;
+  const Shell bash{.name = "bash", .describes = false};
+  const std::vector<Offers> offers =
+      complete({.shell = bash,
+                .home = home,
+                .directory = home.files(),
+                .settings = R"(KAV_COMP_WORDBREAKS=' "'\''><;|&(:')"},
+               {"kav new-alarm me 5m --message-file=b"});
+  EXPECT_EQ(words_of(offers.front()), std::set<std::string>{"--message-file=body.txt"});
+}
+
+// kav-parse takes kav's words and is completed as kav is, in a shell that has completed nothing
+// before: each shell finds its completion by its own name.
+TEST_P(Completion, CompletesKavParseAsKav) {
+  const std::vector<std::string> words = {
+      "", "live s", "poll x --setup --s", "new-alarm me 5m --message-file b"};
+  std::vector<std::string> kav_lines;
+  std::vector<std::string> front_end_lines;
+  for (const std::string& typed : words) {
+    kav_lines.push_back("kav " + typed);
+    front_end_lines.push_back("kav-parse " + typed);
+  }
+  const std::vector<Offers> front_end = complete(front_end_lines, home_->files());
+  const std::vector<Offers> kav = complete(kav_lines, home_->files());
+  for (std::size_t index = 0; index < words.size(); ++index) {
+    EXPECT_FALSE(kav[index].empty()) << GetParam().name << ": " << kav_lines[index] << "<TAB>";
+    EXPECT_EQ(words_of(front_end[index]), words_of(kav[index]))
+        << GetParam().name << ": " << front_end_lines[index] << "<TAB>";
+  }
+}
+
+// kav-parse under a user's alias: zsh completes the command that the alias stands for.
+TEST(ZshCompletion, CompletesKavParseUnderTheAliasKav) {
+  const Home home;
+  const Shell zsh{.name = "zsh"};
+  const std::vector<Offers> offers = complete({.shell = zsh,
+                                               .home = home,
+                                               .directory = home.empty(),
+                                               .settings = "KAV_ZSH_SETUP='alias kav=kav-parse'"},
+                                              {"kav live s", "kav poll x --setup --s"});
+  EXPECT_EQ(words_of(offers[0]), (std::set<std::string>{"signoff", "start", "stop"}));
+  EXPECT_EQ(words_of(offers[1]), std::set<std::string>{"--session-id"});
+}
+
+// A Tab runs no command that the line holds, whatever each shell then offers.
+TEST_P(Completion, RunsNoCommandOfTheLine) {
+  const fs::path directory = home_->root() / ("run-" + GetParam().name);
+  fs::create_directories(directory);
+  complete({"kav send \"$(touch substituted)\" x -",
+            "kav send \"`touch backquoted`\" x -",
+            "kav poll x --timeout $((0$(touch arithmetic))) -",
+            "kav send ${kav_test:-$(touch expanded)} x -"},
+           directory);
+  EXPECT_TRUE(fs::is_empty(directory)) << GetParam().name << " ran a command of the line";
 }
 
 // The names of hidden commands and hidden aliases among the children of `command`.
@@ -244,9 +345,9 @@ std::set<std::string> children_offered(const CommandSpec& command) {
 }
 
 std::set<std::string> options_offered(const CommandSpec& command) {
-  std::set<std::string> words{"--help"};
+  std::set<std::string> words{"--help", "-h"};
   if (!command.version.empty()) {
-    words.insert("--version");
+    words.insert({"--version", "-V"});
   }
   for (const cmdline::ArgSpec& arg : command.args) {
     if (!arg.long_name.empty()) {

@@ -1,7 +1,10 @@
 // The completion walks against the parser. On random lines made of the grammar's own words, dash
-// words, values and repeats, at every prefix, each shell offers what the parser takes there and
+// words, values and repeats, each word at times quoted or escaped as a person may type it, at every
+// prefix, each shell offers what the parser takes there and
 // nothing where the parser already refuses the line. And a walk reads option words by the rule it
 // was generated with.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -82,7 +85,6 @@ std::set<std::string> child_names(const CommandSpec& parent, bool shown_only) {
 struct Vocabulary {
   std::vector<std::string> names;        // every command name and alias, hidden ones too, and help
   std::vector<std::string> options;      // every option spelling a shell offers somewhere
-  std::vector<std::string> understood;   // spellings taken but never offered: -h, -V
   std::vector<Words> paths;              // every way to name a command, help's included
   std::set<const CommandSpec*> parents;  // the commands with children
 };
@@ -122,7 +124,7 @@ Vocabulary vocabulary_of(const CommandSpec& root) {
   add_paths(root, {}, vocabulary);
   for (const cmdline::BuiltinSwitch& builtin : cmdline::all_builtin_switches) {
     vocabulary.options.push_back(cmdline::long_option(builtin.long_name));
-    vocabulary.understood.push_back(cmdline::short_option(builtin.short_name));
+    vocabulary.options.push_back(cmdline::short_option(builtin.short_name));
   }
   tidy(vocabulary.names);
   tidy(vocabulary.options);
@@ -203,10 +205,8 @@ class Reading {
 
   // The words to offer for a current word of "" or "-": nothing once the line is refused or has
   // asked for help; the options the parser takes where it reads options and the word begins with
-  // the dash, or no plain word fits (unless the shell wants the dash first); the commands it
-  // takes, those shown, where it reads names.
-  [[nodiscard]] std::set<std::string> offers(std::string_view current,
-                                             bool options_need_a_dash) const {
+  // the dash, or no plain word fits; the commands it takes, those shown, where it reads names.
+  [[nodiscard]] std::set<std::string> offers(std::string_view current) const {
     if (closed_) {
       return {};
     }
@@ -217,7 +217,7 @@ class Reading {
       }
     } else if (plain_ == ErrorKind::unrecognized_subcommand) {
       words = shown(taken(vocabulary_.names));
-    } else if (reads_options_ && plain_ == ErrorKind::unexpected_argument && !options_need_a_dash) {
+    } else if (reads_options_ && plain_ == ErrorKind::unexpected_argument) {
       words = taken(vocabulary_.options);
     }
     std::erase_if(words, [&](const std::string& word) { return !word.starts_with(current); });
@@ -296,6 +296,20 @@ class LineMaker {
     }
   }
 
+  // The words as a person may type them, in a way that bash, zsh and fish alike pass on as the
+  // words themselves: in one line of five, about half the words quoted or escaped; in every line
+  // a word that cannot be typed as it is (an empty one, one with a blank). Few lines, as bash
+  // spends a subshell on each Tab after a quoted word.
+  Words spelled(const Words& words) {
+    const bool quoting = below(5) == 0;
+    Words typed;
+    for (const std::string& word : words) {
+      const bool plain = can_be_plain(word) && (!quoting || below(2) == 0);
+      typed.push_back(plain ? word : spelling_of(word));
+    }
+    return typed;
+  }
+
   std::size_t below(std::size_t count) { return static_cast<std::size_t>(random_() % count); }
 
  private:
@@ -308,17 +322,59 @@ class LineMaker {
     return word.substr(0, 1 + below(word.size()));
   }
 
+  static bool is_letter_or_digit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  }
+
+  // Whether the three shells pass `word` as it is when it is typed as it is.
+  static bool can_be_plain(std::string_view word) {
+    return !word.empty() && std::ranges::all_of(word, [](char c) {
+      return is_letter_or_digit(c) ||
+             std::string_view{"_+-=:,./%"}.find(c) != std::string_view::npos;
+    });
+  }
+
+  // `word` quoted whole or from a place within it (where what comes before can be plain), or
+  // escaped. The words of the vocabulary hold no quote, backslash, dollar or backquote.
+  std::string spelling_of(const std::string& word) {
+    std::size_t plain = 0;
+    while (plain < word.size() && can_be_plain(word.substr(plain, 1))) {
+      ++plain;
+    }
+    const std::size_t cut = below(plain + 1);
+    const std::string head = word.substr(0, cut);
+    const std::string tail = word.substr(cut);
+    switch (below(5)) {
+      case 0: return '\'' + word + '\'';
+      case 1: return '"' + word + '"';
+      case 2: return head + '\'' + tail + '\'';
+      case 3: return head + '"' + tail + '"';
+      default: return escaped(word, cut);
+    }
+  }
+
+  // A backslash before each character that is not a letter or digit, where the three shells agree
+  // on every one; a word of letters and digits alone gets empty quotes at `cut` instead.
+  static std::string escaped(const std::string& word, std::size_t cut) {
+    std::string out;
+    for (const char c : word) {
+      out += is_letter_or_digit(c) ? std::string{c} : std::string{'\\', c};
+    }
+    return out != word ? out : word.substr(0, cut) + "''" + word.substr(cut);
+  }
+
   std::string word(const Words& before) {
     static const std::vector<std::string> dashed = {"-1", "-x", "--bogus", "--", "-"};
     static const std::vector<std::string> values = {
         "1", "x", "+5", "007", "0", "18446744073709551615", "18446744073709551616", "a:b"};
+    static const std::vector<std::string> awkward = {"a b", ""};  // not to be typed as they are
     static const std::vector<std::string> attached = {"", "5", "x"};
     switch (below(20)) {
       case 0:
       case 1:
       case 2:
-      case 3: return pick(vocabulary_.options);
-      case 4: return pick(vocabulary_.understood);
+      case 3:
+      case 4: return pick(vocabulary_.options);
       case 5:
       case 6:
       case 7: return pick(dashed);
@@ -336,8 +392,8 @@ class LineMaker {
       case 12:
       case 13:
       case 14:
-      case 15:
-      case 16: return pick(values);
+      case 15: return pick(values);
+      case 16: return pick(awkward);
       default: return before.empty() ? pick(values) : pick(before);
     }
   }
@@ -354,7 +410,8 @@ std::uint64_t number_from_environment(const char* name, std::uint64_t otherwise)
 }
 
 struct Query {
-  Words prefix;
+  Words prefix;  // as the parser gets them
+  Words typed;   // as they are typed
   std::string current;
   bool exact = false;  // the words offered are known exactly, else only that each is taken
 };
@@ -370,19 +427,23 @@ std::vector<Query> queries_of(const Vocabulary& vocabulary, std::uint64_t seed, 
   LineMaker maker(vocabulary, seed);
   std::vector<Query> queries;
   std::set<std::string> seen;
-  const auto add = [&](const Words& prefix, const std::string& current, bool exact) {
-    if (seen.insert(line_of(prefix, current)).second) {
-      queries.push_back({prefix, current, exact});
-    }
-  };
+  const auto add =
+      [&](const Words& prefix, const Words& typed, const std::string& current, bool exact) {
+        if (seen.insert(line_of(typed, current)).second) {
+          queries.push_back({prefix, typed, current, exact});
+        }
+      };
   for (std::size_t count = 0; count < lines; ++count) {
     const Words line = maker.line();
+    const Words spelled = maker.spelled(line);
     for (std::size_t length = 0; length <= line.size(); ++length) {
-      const Words prefix(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(length));
-      add(prefix, "", true);
-      add(prefix, std::string{cmdline::word_syntax.dash}, true);
+      const auto end = static_cast<std::ptrdiff_t>(length);
+      const Words prefix(line.begin(), line.begin() + end);
+      const Words typed(spelled.begin(), spelled.begin() + end);
+      add(prefix, typed, "", true);
+      add(prefix, typed, std::string{cmdline::word_syntax.dash}, true);
       if (maker.below(2) == 0) {
-        add(prefix, maker.current(), false);
+        add(prefix, typed, maker.current(), false);
       }
     }
   }
@@ -409,11 +470,11 @@ TEST_P(CompletionAgreesWithTheParser, AtEveryPrefixOfRandomLines) {
   const std::vector<Query> queries = queries_of(vocabulary, seed, lines);
   std::vector<std::string> typed;
   for (const Query& query : queries) {
-    typed.push_back(line_of(query.prefix, query.current));
+    typed.push_back(line_of(query.typed, query.current));
   }
   const Home home;
   const std::vector<Offers> offers = complete(
-      {.shell = GetParam().shell, .home = home, .directory = home.empty(), .seconds = 240}, typed);
+      {.shell = GetParam().shell, .home = home, .directory = home.empty(), .seconds = 480}, typed);
   std::cout << GetParam().shell.name << ": " << lines << " lines, " << queries.size()
             << " completions\n";
 
@@ -426,8 +487,7 @@ TEST_P(CompletionAgreesWithTheParser, AtEveryPrefixOfRandomLines) {
         readings.try_emplace(query.prefix, vocabulary, query.prefix).first->second;
     const std::set<std::string> offered = words_of(offers[index]);
     if (query.exact) {
-      const std::set<std::string> expected =
-          reading.offers(query.current, GetParam().shell.options_need_a_dash);
+      const std::set<std::string> expected = reading.offers(query.current);
       if (offered != expected) {
         ++faults;
         ADD_FAILURE() << GetParam().shell.name << ": " << typed[index] << "<TAB> offers "
@@ -470,12 +530,13 @@ void write_file(const fs::path& path, const std::string& text) {
 void write_scripts(const fs::path& share, const cmdline::WordSyntax& syntax) {
   const CommandSpec& root = cli::grammar();
   const auto tree = generate::completion_tree(root, syntax);
+  const std::array programs{root.name};
   write_file(share / "bash-completion" / "completions" / root.name,
-             generate::bash_completion(tree, root.name, syntax));
+             generate::bash_completion(tree, programs, syntax));
   write_file(share / "zsh" / "site-functions" / ("_" + std::string(root.name)),
-             generate::zsh_completion(tree, root.name, syntax));
+             generate::zsh_completion(tree, programs, syntax));
   write_file(share / "fish" / "vendor_completions.d" / (std::string(root.name) + ".fish"),
-             generate::fish_completion(tree, root.name, syntax));
+             generate::fish_completion(tree, programs, syntax));
 }
 
 class CompletionByAnotherSyntax : public testing::TestWithParam<Shell> {};
@@ -488,12 +549,12 @@ TEST_P(CompletionByAnotherSyntax, ReadsOptionWordsByIt) {
   const std::vector<Expected> table = {
       {"kav poll x ++setup ++",
        {"++live", "++psyche", "++timeout", "++session-id", "++pulse-interval", "++help"}},
-      {"kav live signoff me +", {"++message", "+m", "++help"}},
+      {"kav live signoff me +", {"++message", "+m", "++help", "+h"}},
       {"kav poll x ++timeout=5 ++setup ++",
        {"++live", "++psyche", "++session-id", "++pulse-interval", "++help"}},
       // "+1" is an option, unknown; "-1" and "--" are values now.
       {"kav live start +1 ", {}},
-      {"kav live start -1 +", {"++period", "++help"}},
+      {"kav live start -1 +", {"++period", "++help", "+h"}},
       {"kav send -- ++", {"++reply-to", "++deferred", "++help"}},
       // "++" ends the options.
       {"kav send ++ ++", {}},

@@ -137,14 +137,16 @@ std::string page(const kav::cmdline::CommandSpec& root, bool front_end, const st
 std::optional<std::string> completion(std::string_view shell) {
   const kav::cmdline::CommandSpec& root = kav::cli::grammar();
   const auto tree = kav::generate::completion_tree(root);
+  // The front end takes kav's words, and is completed as kav is.
+  const std::array<std::string_view, 2> programs{root.name, front_end_name};
   if (shell == "bash") {
-    return kav::generate::bash_completion(tree, root.name);
+    return kav::generate::bash_completion(tree, programs);
   }
   if (shell == "zsh") {
-    return kav::generate::zsh_completion(tree, root.name);
+    return kav::generate::zsh_completion(tree, programs);
   }
   if (shell == "fish") {
-    return kav::generate::fish_completion(tree, root.name);
+    return kav::generate::fish_completion(tree, programs);
   }
   return std::nullopt;
 }

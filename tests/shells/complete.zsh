@@ -4,6 +4,7 @@
 # SITE_FUNCTIONS on its fpath. Prints the words offered, each with a tab and the text zsh shows
 # for it, and an empty line after each line's words.
 #   zsh complete.zsh SITE_FUNCTIONS < lines       (the completion dump is kept in $HOME)
+# KAV_ZSH_SETUP, when set, is zsh code that the interactive zsh runs first (zsh_capture.zsh).
 zmodload zsh/zpty || exit 1
 hits=$(mktemp) || exit 1
 zpty kavz zsh -f -i

@@ -1,14 +1,15 @@
 # Sourced by the interactive zsh that complete.zsh drives:
 #   source zsh_capture.zsh HITS SITE_FUNCTIONS DUMP
-# Loads the completion system with SITE_FUNCTIONS first on fpath, writes every match it adds to
-# HITS as word, tab and the text shown for it, and makes Tab complete, print <<done>> and clear
-# the line.
+# Loads the completion system with SITE_FUNCTIONS first on fpath, runs KAV_ZSH_SETUP (zsh code: a
+# user's alias, say) when it is set, writes every match it adds to HITS as word, tab and the text
+# shown for it, and makes Tab complete, print <<done>> and clear the line.
 PS1= PROMPT= RPROMPT=
 stty columns 1000  # so that no description is cut to the width of the terminal
 unset zle_bracketed_paste
 __kav_hits_file=$1
 fpath=($2 $fpath)
 autoload -Uz compinit && compinit -u -d $3
+[[ -n ${KAV_ZSH_SETUP-} ]] && eval "$KAV_ZSH_SETUP"
 
 compadd() {
   local -i __kav_i

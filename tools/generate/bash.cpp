@@ -8,11 +8,13 @@
 namespace kav::generate {
 namespace {
 
-// The walk. It reads the words before the cursor as the parser reads them, one at a time: a value
+// The walk. It reads the words before the cursor as the parser reads them, one at a time, each as
+// the shell will pass it (its quotes and escapes removed by bash-completion's dequote): a value
 // owed to the option before it (never a dash word), the words of a started trailing list, the
 // names after `help`, the end of the options, an option word (split, looked up and counted as
 // given), a command name, a positional. Where the parser would refuse the line, or has met help
-// or version, it returns and nothing is offered.
+// or version, or a word could be read only by running a command, it returns and nothing is
+// offered.
 constexpr std::string_view engine = R"(
 _@FN@()
 {
@@ -20,12 +22,12 @@ _@FN@()
     # Words whole, as the parser gets them: not broken at = or :.
     _init_completion -n =: || return
 
-    local node=0 slot=0 want='' rest='' ended='' word name value has_value entry argument i
+    local node=0 slot=0 want='' rest='' ended='' word name value has_value entry argument
     local -A given=()
-    local -a slots
-    for ((i = 1; i < cword; i++)); do
+    local -a slots passed
+    _@FN@_dequote_words || return
+    for word in "${passed[@]}"; do
         [[ ${_@FN@_node_reads[node]-} == nothing ]] && return
-        word=${words[i]}
         if [[ $want ]]; then
             # An option word is never the value owed: the parser refuses the line.
             _@FN@_is_option_word "$word" && return
@@ -49,7 +51,7 @@ _@FN@()
 
     [[ ${_@FN@_node_reads[node]-} == nothing || $rest ]] && return
     if [[ $want ]]; then
-        [[ $want == path && ${cur:0:1} != "$_@FN@_dash" ]] && _@FN@_files
+        [[ $want == path ]] && _@FN@_files_as_values
         return
     fi
     if [[ ${_@FN@_node_reads[node]-} == names ]]; then
@@ -71,12 +73,42 @@ _@FN@()
     fi
     slots=(${_@FN@_node_positionals[node]-})
     if ((slot < ${#slots[@]})); then
-        [[ ${slots[slot]} == path/* ]] && _@FN@_files
+        if [[ ${slots[slot]} == path/* && $ended ]]; then
+            _@FN@_files
+        elif [[ ${slots[slot]} == path/* ]]; then
+            _@FN@_files_as_values
+        fi
         return
     fi
     [[ $ended ]] || _@FN@_unused_options
 } &&
-    complete -F _@FN@ @NAME@
+    complete -F _@FN@ @NAMES@
+
+# Sets passed to the words before the cursor as the shell will pass them to the program. Only a
+# word that holds a quote, an escape or an expansion is given to dequote, which evaluates it; all
+# such words in one subshell, which is what an evaluation costs. A Tab runs no command: a word
+# that would (a command substitution) fails.
+_@FN@_dequote_words()
+{
+    passed=("${words[@]:1:cword-1}")
+    local unsafe='\$\(|`' j
+    local -a at=() dequoted=()
+    for j in "${!passed[@]}"; do
+        [[ ${passed[j]} == *[\\\'\"\$\`~*?[{]* ]] || continue
+        [[ ! ${passed[j]} =~ $unsafe ]] || return
+        at+=("$j")
+    done
+    ((${#at[@]})) || return 0
+    mapfile -d '' -t dequoted < <(
+        for j in "${at[@]}"; do
+            dequote "${passed[j]}" && printf '\0' || exit
+        done
+    )
+    ((${#dequoted[@]} == ${#at[@]})) || return
+    for j in "${!at[@]}"; do
+        passed[at[j]]=${dequoted[j]}
+    done
+}
 
 _@FN@_is_option_word()
 {
@@ -192,7 +224,7 @@ _@FN@_unused_options()
     for option in ${_@FN@_node_options[node]-}; do
         argument=${option#*:}
         argument=${argument%%:*}
-        [[ $option == *:offered && ! ${given[$argument]-} ]] && candidates+=("${option%%:*}")
+        [[ ${given[$argument]-} ]] || candidates+=("${option%%:*}")
     done
     _@FN@_offer "${candidates[*]}"
 }
@@ -201,6 +233,17 @@ _@FN@_files()
 {
     _filedir
     __ltrim_colon_completions "$cur"
+}
+
+# The file names as a word of their own: none that the parser would read as an option.
+_@FN@_files_as_values()
+{
+    _@FN@_files
+    local reply kept=()
+    for reply in "${COMPREPLY[@]}"; do
+        _@FN@_is_option_word "$reply" || kept+=("$reply")
+    done
+    COMPREPLY=("${kept[@]}")
 }
 
 # Completes the value within the option word being typed, "--name=VALUE", when it is a file name.
@@ -241,8 +284,9 @@ std::string bash_syntax(std::string_view prefix, const cmdline::WordSyntax& synt
 }  // namespace
 
 std::string bash_completion(std::span<const Node> tree,
-                            std::string_view program,
+                            std::span<const std::string_view> programs,
                             const cmdline::WordSyntax& syntax) {
+  const std::string_view program = programs.front();
   std::vector<std::string> reads;
   std::vector<std::string> routes;
   std::vector<std::string> offered;
@@ -256,8 +300,7 @@ std::string bash_completion(std::span<const Node> tree,
     offered.push_back(
         joined(node.offered, " ", [](const Choice& choice) { return std::string(choice.name); }));
     options.push_back(joined(node.options, " ", [](const OptionSpelling& option) {
-      return option.word + ':' + option.argument + ':' + script_word(option) +
-             (option.offered ? ":offered" : ":understood");
+      return option.word + ':' + option.argument + ':' + script_word(option);
     }));
     positionals.push_back(joined(node.positionals, " ", [](const Positional& positional) {
       return script_word(positional);
@@ -266,14 +309,14 @@ std::string bash_completion(std::span<const Node> tree,
   const std::string function = shell_identifier(program);
   // The tables are made once, when the script is loaded, not at each Tab.
   const std::string prefix = '_' + function + '_';
-  std::string out = "# bash completion for " + std::string(program) + "\n# " +
+  std::string out = "# bash completion for " + joined(programs, " and ", as_string) + "\n# " +
                     std::string(generated_notice) + "\n\n";
   out += "# For each command by number, 0 being " + std::string(program) +
          " itself: what its words are read as when\n"
          "# not as arguments (names after help, or nothing), the words that select a command\n"
-         "# and its number, the words offered for them, its options as\n"
-         "# WORD:ARGUMENT:VALUE:OFFERED and its positionals as VALUE/REPEAT. A VALUE is switch,\n"
-         "# request (help or version), word, path, or the largest number it takes.\n";
+         "# and its number, the words offered for them, its options as WORD:ARGUMENT:VALUE and\n"
+         "# its positionals as VALUE/REPEAT. A VALUE is switch, request (help or version), word,\n"
+         "# path, or the largest number it takes.\n";
   out += bash_array(prefix + "node_reads", reads);
   out += bash_array(prefix + "node_routes", routes);
   out += bash_array(prefix + "node_offered", offered);
@@ -284,7 +327,7 @@ std::string bash_completion(std::span<const Node> tree,
       "# it; the end of the options; the beginning of a long option; the value within an\n"
       "# option word.\n";
   out += bash_syntax(prefix, syntax);
-  out += fill(engine, {{"FN", function}, {"NAME", program}});
+  out += fill(engine, {{"FN", function}, {"NAMES", joined(programs, " ", posix_quoted)}});
   return out;
 }
 

@@ -13,15 +13,18 @@
 
 namespace kav::generate {
 
-// `program` is the command being completed, the name of the tree's root.
+// `programs` are the commands completed, each of which takes the words of the tree: the first is
+// the tree's root and names the script's functions, any other a program that reads the same
+// words (kav-parse). One script completes them all, and is installed under each one's name where
+// the shell looks for the completion of a command by its name.
 [[nodiscard]] std::string bash_completion(std::span<const Node> tree,
-                                          std::string_view program,
+                                          std::span<const std::string_view> programs,
                                           const cmdline::WordSyntax& syntax = cmdline::word_syntax);
 [[nodiscard]] std::string zsh_completion(std::span<const Node> tree,
-                                         std::string_view program,
+                                         std::span<const std::string_view> programs,
                                          const cmdline::WordSyntax& syntax = cmdline::word_syntax);
 [[nodiscard]] std::string fish_completion(std::span<const Node> tree,
-                                          std::string_view program,
+                                          std::span<const std::string_view> programs,
                                           const cmdline::WordSyntax& syntax = cmdline::word_syntax);
 
 }  // namespace kav::generate

@@ -26,7 +26,7 @@ std::optional<ValueRule> value_of(const ArgSpec& arg) {
   return rule_of(arg);
 }
 
-// The help and version switches: understood in both spellings, offered in the long one.
+// The help and version switches, in both spellings, as the parser takes them.
 void add_builtins(const CommandSpec& command,
                   const WordSyntax& syntax,
                   std::vector<OptionSpelling>& options) {
@@ -39,8 +39,7 @@ void add_builtins(const CommandSpec& command,
     options.push_back({.word = syntax.short_option(builtin.short_name),
                        .argument = argument,
                        .about = builtin.help,
-                       .request = true,
-                       .offered = false});
+                       .request = true});
   }
 }
 

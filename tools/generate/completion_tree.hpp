@@ -51,7 +51,6 @@ struct OptionSpelling {
   std::string_view about{};
   std::optional<ValueRule> value{};  // absent for a switch
   bool request = false;              // help or version: the parse ends with it
-  bool offered = true;               // false for a spelling understood but not shown: "-h"
 };
 
 struct Positional {

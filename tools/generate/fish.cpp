@@ -47,7 +47,7 @@ function __@FN@_split
 end
 
 # Prints the fields of an option of command $argv[1] named $argv[2]: word, argument, value (switch,
-# request, word, path or the largest number), offered or understood, about.
+# request, word, path or the largest number), about.
 function __@FN@_option
     set -l records (__@FN@_options $argv[1])
     set -l index (contains -i -- $argv[2] (string replace -r -- '\t.*' '' $records)); or return
@@ -152,9 +152,7 @@ function __@FN@_complete
         return
     end
     if test -n "$want"
-        if test "$want" = path; and test "$first" != @DASH@
-            __fish_complete_path $current
-        end
+        test "$want" = path; and __@FN@_files "$current" as-values
         return
     end
     if test "$reads" = names
@@ -178,7 +176,9 @@ function __@FN@_complete
         return
     end
     if test $slot -le (count $slots)
-        string match -q -- 'path/*' $slots[$slot]; and __fish_complete_path $current
+        if string match -q -- 'path/*' $slots[$slot]
+            test -n "$ended"; and __@FN@_files "$current"; or __@FN@_files "$current" as-values
+        end
         return
     end
     test -n "$ended"; or __@FN@_unused_options $node $given
@@ -188,8 +188,8 @@ end
 function __@FN@_unused_options
     for record in (__@FN@_options $argv[1])
         set -l fields (string split \t -- $record)
-        if test "$fields[4]" = offered; and not contains -- $fields[2] $argv[2..-1]
-            printf '%s\t%s\n' $fields[1] $fields[5]
+        if not contains -- $fields[2] $argv[2..-1]
+            printf '%s\t%s\n' $fields[1] $fields[4]
         end
     end
 end
@@ -202,12 +202,25 @@ function __@FN@_value_within
     test "$found[3]" = path; or return
     contains -- $found[2] $argv[6..-1]; and return
     set -l head (string sub -l (math (string length -- $argv[2]) - (string length -- "$argv[5]")) -- $argv[2])
-    for path in (__fish_complete_path "$argv[5]")
+    for path in (__@FN@_files "$argv[5]")
         printf '%s%s\n' $head $path
     end
 end
 
-complete -c @NAME@ -f -a '(__@FN@_complete)'
+# Prints the names of the files that begin with $argv[1], a directory's with a slash; with
+# $argv[2], "as-values", none that the parser would read as an option. (fish's own
+# __fish_complete_path gives such a name to ls as an option.)
+function __@FN@_files
+    for name in "$argv[1]"*
+        if test "$argv[2]" = as-values; and __@FN@_is_option_word $name
+            continue
+        end
+        test -d "$name"; and set name $name/
+        printf '%s\n' $name
+    end
+end
+
+complete @COMMANDS@ -f -a '(__@FN@_complete)'
 )";
 
 struct Field {
@@ -250,13 +263,14 @@ std::string option_word_pattern(const cmdline::WordSyntax& syntax) {
 }  // namespace
 
 std::string fish_completion(std::span<const Node> tree,
-                            std::string_view program,
+                            std::span<const std::string_view> programs,
                             const cmdline::WordSyntax& syntax) {
+  const std::string_view program = programs.front();
   // printf's formats, as fish reads them: it turns \t and \n into a tab and a newline.
   Field reads{"reads", R"(%s\n)", {}};
   Field routes{"routes", R"(%s\t%s\n)", {}};
   Field offered{"offered", R"(%s\t%s\n)", {}};
-  Field options{"options", R"(%s\t%s\t%s\t%s\t%s\n)", {}};
+  Field options{"options", R"(%s\t%s\t%s\t%s\n)", {}};
   Field positionals{"positionals", R"(%s\n)", {}};
   for (const Node& node : tree) {
     auto& read_words = reads.entries.emplace_back();
@@ -278,7 +292,6 @@ std::string fish_completion(std::span<const Node> tree,
       option_words.push_back(option.word);
       option_words.push_back(option.argument);
       option_words.push_back(script_word(option));
-      option_words.emplace_back(option.offered ? "offered" : "understood");
       option_words.emplace_back(option.about);
     }
     auto& positional_words = positionals.entries.emplace_back();
@@ -287,21 +300,23 @@ std::string fish_completion(std::span<const Node> tree,
     }
   }
   const std::string function = shell_identifier(program);
-  std::string out = "# fish completion for " + std::string(program) + "\n# " +
+  std::string out = "# fish completion for " + joined(programs, " and ", as_string) + "\n# " +
                     std::string(generated_notice) + "\n\n";
   out += "# For each command by number, 0 being " + std::string(program) +
          " itself: what its words are read as\n"
          "# when not as arguments (names after help, or nothing), the words that select a\n"
          "# command and its number, the words offered for them with their descriptions, its\n"
-         "# options as word, argument, value, offered and description, and its positionals as\n"
+         "# options as word, argument, value and description, and its positionals as\n"
          "# VALUE/REPEAT. A value is switch, request (help or version), word, path, or the\n"
          "# largest number it takes.\n";
   for (const Field* field : {&reads, &routes, &offered, &options, &positionals}) {
     out += fish_table(function, *field);
   }
+  const std::string commands =
+      joined(programs, " ", [](std::string_view name) { return "-c " + fish_quoted(name); });
   out += fill(engine,
               {{"FN", function},
-               {"NAME", program},
+               {"COMMANDS", commands},
                {"DASH", fish_quoted(std::string(1, syntax.dash))},
                {"OPTION_WORD", fish_quoted(option_word_pattern(syntax))},
                {"END_OF_OPTIONS", fish_quoted(syntax.end_of_options)},

@@ -23,6 +23,10 @@ template <class Items, class Format>
   return out;
 }
 
+[[nodiscard]] inline std::string as_string(std::string_view text) {
+  return std::string(text);
+}
+
 // `text` with every "@KEY@" of `values` replaced.
 [[nodiscard]] std::string fill(
     std::string_view text,

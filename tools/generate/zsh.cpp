@@ -40,7 +40,7 @@ _@FN@_split() {
 }
 
 # Sets found to the fields of an option of the current command: word, argument, value (switch,
-# request, word, path or the largest number), offered or understood, about.
+# request, word, path or the largest number), about.
 _@FN@_option() {
   local record
   for record in ${(f)cmd_options[node+1]}; do
@@ -111,16 +111,23 @@ _@FN@_offer_commands() {
 }
 
 # Offers the options of the current command that the line has not given yet: each is taken once.
+# Any arguments go to _describe before its own.
 _@FN@_unused_options() {
   local record
   local -a fields kav_options
   for record in ${(f)cmd_options[node+1]}; do
     fields=("${(@ps:\t:)record}")
-    if [[ $fields[4] == offered && -z ${given[$fields[2]]} ]]; then
-      kav_options+=("${fields[1]//:/\\:}${fields[5]:+:$fields[5]}")
+    if [[ -z ${given[$fields[2]]} ]]; then
+      kav_options+=("${fields[1]//:/\\:}${fields[4]:+:$fields[4]}")
     fi
   done
-  (( $#kav_options )) && _describe -t options option kav_options
+  (( $#kav_options )) && _describe "$@" -t options option kav_options
+}
+
+# The file names as a word of their own: none that the parser would read as an option.
+_@FN@_files_as_values() {
+  local -a option_words=("${(b)dash}?*")
+  _files -F option_words
 }
 
 # Completes the value within the option word being typed, "--name=VALUE", when it is a file name.
@@ -157,7 +164,7 @@ done
 
 [[ $cmd_reads[node+1] == nothing || -n $rest ]] && return 1
 if [[ -n $want ]]; then
-  [[ $want == path && ${PREFIX[1]} != "$dash" ]] && _files
+  [[ $want == path ]] && _@FN@_files_as_values
   return
 fi
 if [[ $cmd_reads[node+1] == names ]]; then
@@ -180,10 +187,16 @@ if [[ -n ${cmd_routes[node+1]} ]]; then
 fi
 slots=(${=cmd_positionals[node+1]})
 if (( slot <= $#slots )); then
-  [[ $slots[slot] == path/* ]] && _files
+  if [[ $slots[slot] == path/* && -n $ended ]]; then
+    _files
+  elif [[ $slots[slot] == path/* ]]; then
+    _@FN@_files_as_values
+  fi
   return
 fi
-[[ -z $ended ]] && _@FN@_unused_options
+# Nothing but an option can come: offered with no dash typed, as _arguments offers them when
+# nothing else fits, whatever the prefix-needed style.
+[[ -z $ended ]] && _@FN@_unused_options -O
 )";
 
 std::string zsh_array(std::string_view name, const std::vector<std::string>& entries) {
@@ -218,8 +231,9 @@ std::string zsh_syntax(const cmdline::WordSyntax& syntax) {
 }  // namespace
 
 std::string zsh_completion(std::span<const Node> tree,
-                           std::string_view program,
+                           std::span<const std::string_view> programs,
                            const cmdline::WordSyntax& syntax) {
+  const std::string_view program = programs.front();
   std::vector<std::string> reads;
   std::vector<std::string> routes;
   std::vector<std::string> offered;
@@ -235,20 +249,21 @@ std::string zsh_completion(std::span<const Node> tree,
     }));
     options.push_back(joined(node.options, "\n", [](const OptionSpelling& option) {
       return option.word + '\t' + option.argument + '\t' + script_word(option) + '\t' +
-             (option.offered ? "offered" : "understood") + '\t' + std::string(option.about);
+             std::string(option.about);
     }));
     positionals.push_back(joined(node.positionals, " ", [](const Positional& positional) {
       return script_word(positional);
     }));
   }
-  std::string out = "#compdef " + std::string(program) + "\n# zsh completion for " +
-                    std::string(program) + "\n# " + std::string(generated_notice) + "\n\n";
+  std::string out = "#compdef " + joined(programs, " ", as_string) + "\n# zsh completion for " +
+                    joined(programs, " and ", as_string) + "\n# " + std::string(generated_notice) +
+                    "\n\n";
   out +=
       "# For each command by number (the element number less one), 0 being " +
       std::string(program) +
       "\n# itself: what its words are read as (arguments, names after help, or nothing), the\n"
       "# words that select a command and its number, the words offered for them with their\n"
-      "# descriptions, its options as WORD, ARGUMENT, VALUE, OFFERED and description, and its\n"
+      "# descriptions, its options as WORD, ARGUMENT, VALUE and description, and its\n"
       "# positionals as VALUE/REPEAT. A VALUE is switch, request (help or version), word, path,\n"
       "# or the largest number it takes.\n";
   out += zsh_array("cmd_reads", reads);
