@@ -280,18 +280,20 @@ struct Point {
   std::vector<std::string> words;
   const CommandSpec* command = nullptr;      // whose arguments come next
   const CommandSpec* help_target = nullptr;  // or, after `help`, whose children's names
-  bool in_trailing = false;                  // the words so far started a trailing positional
+  bool named = false;        // after `help`, a name is given: help's own options are behind
+  bool in_trailing = false;  // the words so far started a trailing positional
 };
 
 void add_help_points(const CommandSpec& target,
                      const std::vector<std::string>& words,
-                     std::vector<Point>& points) {
-  points.push_back({.words = words, .help_target = &target});
+                     std::vector<Point>& points,
+                     bool named = false) {
+  points.push_back({.words = words, .help_target = &target, .named = named});
   for (const CommandSpec* child : target.children) {
     if (!child->hidden && !child->children.empty()) {
       auto next = words;
       next.emplace_back(child->name);
-      add_help_points(*child, next, points);
+      add_help_points(*child, next, points, true);
     }
   }
 }
@@ -397,7 +399,10 @@ TEST_P(Completion, OffersOnlyWhatTheParserTakes) {
     const Offers& dashed = offers[2 * index + 1];
     if (point.help_target != nullptr) {
       EXPECT_EQ(words_of(plain), children_offered(*point.help_target)) << lines[2 * index];
-      EXPECT_TRUE(dashed.empty()) << lines[2 * index + 1];
+      // Before its first name `help` takes its own -h; no command is named with a dash.
+      EXPECT_EQ(words_of(dashed),
+                point.named ? std::set<std::string>{} : options_offered(cmdline::help_command))
+          << lines[2 * index + 1];
     } else if (point.in_trailing) {
       EXPECT_TRUE(plain.empty() && dashed.empty()) << lines[2 * index];
     } else {

@@ -22,7 +22,7 @@ _@FN@()
     # Words whole, as the parser gets them: not broken at = or :.
     _init_completion -n =: || return
 
-    local node=0 slot=0 want='' rest='' ended='' word name value has_value entry argument
+    local node=0 slot=0 want='' rest='' ended='' named='' word name value has_value entry argument
     local -A given=()
     local -a slots passed
     _@FN@_dequote_words || return
@@ -36,7 +36,15 @@ _@FN@()
         elif [[ $rest ]]; then
             _@FN@_takes "$rest" "$word" || return
         elif [[ ${_@FN@_node_reads[node]-} == names ]]; then
-            _@FN@_route "$word" || return
+            # Before its first name, help reads the end of its options, and its own -h, after
+            # which the parser reads nothing more; any other option word is refused.
+            if [[ ! $named && ! $ended && $word == "$_@FN@_end_of_options" ]]; then
+                ended=1
+            else
+                [[ ! $named && ! $ended ]] && _@FN@_is_option_word "$word" && return
+                _@FN@_route "$word" || return
+                named=1
+            fi
         elif [[ ! $ended && $word == "$_@FN@_end_of_options" ]]; then
             ended=1
         elif [[ ! $ended ]] && _@FN@_is_option_word "$word"; then
@@ -55,8 +63,12 @@ _@FN@()
         return
     fi
     if [[ ${_@FN@_node_reads[node]-} == names ]]; then
-        # No command is named with a dash.
-        [[ ${cur:0:1} == "$_@FN@_dash" ]] || _@FN@_offer "${_@FN@_node_offered[node]-}"
+        # No command is named with a dash: a dash begins one of help's own options.
+        if [[ ${cur:0:1} != "$_@FN@_dash" ]]; then
+            _@FN@_offer "${_@FN@_node_offered[node]-}"
+        elif [[ ! $named && ! $ended ]]; then
+            _@FN@_unused_options
+        fi
         return
     fi
     if [[ ! $ended && ${cur:0:1} == "$_@FN@_dash" ]]; then

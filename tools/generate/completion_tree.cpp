@@ -129,6 +129,8 @@ class TreeBuilder {
       return known->second;
     }
     const std::size_t index = add_node(path, Reads::names);
+    // Its own options, which it reads before its first name.
+    nodes_[index].options = options_of(cmdline::help_command, syntax_);
     help_nodes_.emplace(&command, index);
     for (const CommandSpec* child : command.children) {
       const std::size_t next = child->children.empty()

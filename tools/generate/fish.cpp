@@ -96,6 +96,7 @@ function __@FN@_complete
     set -l want
     set -l rest
     set -l ended
+    set -l named
     set -l given
     for word in (commandline -opc)[2..-1]
         if test "$reads" = nothing
@@ -108,9 +109,19 @@ function __@FN@_complete
         else if test -n "$rest"
             __@FN@_takes $rest $word; or return
         else if test "$reads" = names
+            # Before its first name, help reads the end of its options, and its own -h, after
+            # which the parser reads nothing more; any other option word is refused.
+            if test -z "$named"; and test -z "$ended"; and test "$word" = @END_OF_OPTIONS@
+                set ended 1
+                continue
+            end
+            if test -z "$named"; and test -z "$ended"; and __@FN@_is_option_word $word
+                return
+            end
             set node (__@FN@_route $word $routes); or return
             set reads (__@FN@_reads $node)
             set routes (__@FN@_routes $node)
+            set named 1
         else if test -z "$ended"; and test "$word" = @END_OF_OPTIONS@
             set ended 1
         else if test -z "$ended"; and __@FN@_is_option_word $word
@@ -156,8 +167,12 @@ function __@FN@_complete
         return
     end
     if test "$reads" = names
-        # No command is named with a dash.
-        test "$first" = @DASH@; or __@FN@_offered $node
+        # No command is named with a dash: a dash begins one of help's own options.
+        if test "$first" != @DASH@
+            __@FN@_offered $node
+        else if test -z "$named"; and test -z "$ended"
+            __@FN@_unused_options $node $given
+        end
         return
     end
     if test -z "$ended"; and test "$first" = @DASH@

@@ -10,7 +10,7 @@ namespace {
 
 // The same walk as bash's (see there), over $words up to $CURRENT.
 constexpr std::string_view engine = R"(
-local node=0 slot=1 want= rest= ended= word name value has_value i
+local node=0 slot=1 want= rest= ended= named= word name value has_value i
 local -A given
 local -a slots found kav_commands
 
@@ -148,7 +148,15 @@ for (( i = 2; i < CURRENT; i++ )); do
   elif [[ -n $rest ]]; then
     _@FN@_takes "$rest" "$word" || return 1
   elif [[ $cmd_reads[node+1] == names ]]; then
-    _@FN@_route "$word" || return 1
+    # Before its first name, help reads the end of its options, and its own -h, after which the
+    # parser reads nothing more; any other option word is refused.
+    if [[ -z $named && -z $ended && $word == "$end_of_options" ]]; then
+      ended=1
+    else
+      [[ -z $named && -z $ended ]] && _@FN@_is_option_word "$word" && return 1
+      _@FN@_route "$word" || return 1
+      named=1
+    fi
   elif [[ -z $ended && $word == "$end_of_options" ]]; then
     ended=1
   elif [[ -z $ended ]] && _@FN@_is_option_word "$word"; then
@@ -168,8 +176,12 @@ if [[ -n $want ]]; then
   return
 fi
 if [[ $cmd_reads[node+1] == names ]]; then
-  # No command is named with a dash.
-  [[ ${PREFIX[1]} == "$dash" ]] || _@FN@_offer_commands
+  # No command is named with a dash: a dash begins one of help's own options.
+  if [[ ${PREFIX[1]} != "$dash" ]]; then
+    _@FN@_offer_commands
+  elif [[ -z $named && -z $ended ]]; then
+    _@FN@_unused_options
+  fi
   return
 fi
 if [[ -z $ended && ${PREFIX[1]} == "$dash" ]]; then
