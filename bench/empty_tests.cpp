@@ -30,5 +30,5 @@ int main(int argc, char** argv) {
                           __LINE__,
                           []() -> testing::Test* { return new EmptyTest; });
   }
-  return kav::cmdline::finish_output("empty_tests", RUN_ALL_TESTS());
+  return cmdline::finish_output("empty_tests", RUN_ALL_TESTS());
 }

@@ -49,5 +49,5 @@ int main() {
   for (const NamedLine& line : kav::bench::rejected_lines) {
     count_every_form(line, built_once);
   }
-  return kav::cmdline::finish_output("parse_allocations", 0);
+  return cmdline::finish_output("parse_allocations", 0);
 }

@@ -198,5 +198,5 @@ int main(int argc, char** argv) {
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return kav::cmdline::finish_output("parse_bench", 0);
+  return cmdline::finish_output("parse_bench", 0);
 }

@@ -8,5 +8,5 @@ int main() {
   std::cout << "Poll { id: \"myid\", mode: \"listen\", setup: false, live: false, psyche: false, "
                "timeout: 500, session_id: None, pulse_interval: None }"
             << '\n';
-  return kav::cmdline::finish_output("print_line", 0);
+  return cmdline::finish_output("print_line", 0);
 }

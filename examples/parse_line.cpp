@@ -20,5 +20,5 @@ int main() {
     std::cout << polled.error().message << '\n';
   }
   // A status of 74 and a line on standard error when the output was not all written.
-  return kav::cmdline::finish_output("parse_line", sent && !polled ? 0 : 1);
+  return cmdline::finish_output("parse_line", sent && !polled ? 0 : 1);
 }

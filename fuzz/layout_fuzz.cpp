@@ -23,10 +23,10 @@
 
 namespace {
 
-using kav::cmdline::ArgSpec;
-using kav::cmdline::CommandPath;
-using kav::cmdline::CommandSpec;
-using kav::cmdline::TextLayout;
+using cmdline::ArgSpec;
+using cmdline::CommandPath;
+using cmdline::CommandSpec;
+using cmdline::TextLayout;
 
 constexpr std::size_t unbounded = 1'000'000;
 
@@ -170,17 +170,17 @@ void check_same_words(std::string_view text, std::string_view whole, bool quotes
 void check_help(const CommandPath& path,
                 std::size_t width,
                 std::span<const std::string_view> texts) {
-  const std::string whole = kav::cmdline::help_text(path, {.width = unbounded});
+  const std::string whole = cmdline::help_text(path, {.width = unbounded});
   for (std::string_view text : texts) {
     text = text.substr(0, text.find_last_not_of(' ') + 1);  // spaces that end a line go
     if (whole.find(text) == std::string::npos) {
       kav::fuzz::finding("a declared text is not whole in the unbroken help", text);
     }
   }
-  const std::string plain = kav::cmdline::help_text(path, {.width = width});
+  const std::string plain = cmdline::help_text(path, {.width = width});
   check_lines(plain, width, false, "help");
   check_same_words(plain, whole, false);
-  if (without_styles(kav::cmdline::help_text(path, {.width = width, .styled = true})) != plain) {
+  if (without_styles(cmdline::help_text(path, {.width = width, .styled = true})) != plain) {
     kav::fuzz::finding("styled help differs from plain help but for its styles", plain);
   }
 }
@@ -191,15 +191,15 @@ struct ErrorWords {
 
 std::string error(const CommandPath& path,
                   TextLayout layout,
-                  kav::cmdline::Breaking breaking,
+                  cmdline::Breaking breaking,
                   const ErrorWords& words) {
-  kav::cmdline::ErrorText text(path, layout, breaking);
+  cmdline::ErrorText text(path, layout, breaking);
   text.say_lines(words.message).echo(words.echoed).tip(words.tip).quote(words.quoted);
   return *std::move(text).finish();
 }
 
 void check_error(const CommandPath& path, std::size_t width, ErrorWords words) {
-  using kav::cmdline::Breaking;
+  using cmdline::Breaking;
   for (const bool styled : {false, true}) {
     const TextLayout wide{.width = unbounded, .styled = styled};
     if (error(path, wide, Breaking::none, words) != error(path, wide, Breaking::at_width, words)) {
@@ -234,14 +234,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .short_name = (settings & 0x40U) != 0 ? static_cast<char>('a' + index) : '\0',
         .value_name = input.name(),
         .help = input.text(),
-        .kind = index == 0 ? nullptr : &kav::cmdline::text_kind,
-        .action = index == 0 ? kav::cmdline::Action::set_true : kav::cmdline::Action::set};
+        .kind = index == 0 ? nullptr : &cmdline::text_kind,
+        .action = index == 0 ? cmdline::Action::set_true : cmdline::Action::set};
   }
   if ((settings & 0x20U) != 0 && children.empty()) {
     args.push_back({.id = "positional",
                     .value_name = input.name(),
                     .help = input.text(),
-                    .kind = &kav::cmdline::text_kind,
+                    .kind = &cmdline::text_kind,
                     .positional = true,
                     .required = true});
   }

@@ -48,7 +48,7 @@ void check_value(const kav::cli::Cli& cli) {
   }
 }
 
-void check_error(const kav::cmdline::ParseError& error) {
+void check_error(const cmdline::ParseError& error) {
   if (error.message.empty() || !kav::fuzz::shows_plainly(error.message, /*lines=*/true)) {
     kav::fuzz::finding("the message is empty or not plain text", error.message);
   }

@@ -67,12 +67,12 @@ std::string joined_at_nul(std::span<const std::string_view> argv) {
 }
 
 // Every word the grammar knows, for libFuzzer's dictionary.
-void collect_words(const kav::cmdline::CommandSpec& command, std::set<std::string>& words) {
+void collect_words(const cmdline::CommandSpec& command, std::set<std::string>& words) {
   words.insert(std::string(command.name));
-  for (const kav::cmdline::AliasSpec& alias : command.aliases) {
+  for (const cmdline::AliasSpec& alias : command.aliases) {
     words.insert(std::string(alias.name));
   }
-  for (const kav::cmdline::ArgSpec& arg : command.args) {
+  for (const cmdline::ArgSpec& arg : command.args) {
     if (!arg.long_name.empty()) {
       words.insert("--" + std::string(arg.long_name));
     }
@@ -80,7 +80,7 @@ void collect_words(const kav::cmdline::CommandSpec& command, std::set<std::strin
       words.insert(std::string{'-', arg.short_name});
     }
   }
-  for (const kav::cmdline::CommandSpec* child : command.children) {
+  for (const cmdline::CommandSpec* child : command.children) {
     collect_words(*child, words);
   }
 }
@@ -118,11 +118,11 @@ std::string layout_seed(std::size_t width,
 void write_layout_seeds(const std::filesystem::path& dir) {
   using kav::cli::command_spec;
   namespace live = kav::cli::live;
-  const kav::cmdline::CommandSpec& fork = command_spec<live::Fork>;
-  const kav::cmdline::CommandSpec& pick = command_spec<live::PickSpec>;
-  const kav::cmdline::CommandSpec& alarm = command_spec<kav::cli::NewAlarm>;
+  const cmdline::CommandSpec& fork = command_spec<live::Fork>;
+  const cmdline::CommandSpec& pick = command_spec<live::PickSpec>;
+  const cmdline::CommandSpec& alarm = command_spec<kav::cli::NewAlarm>;
   const auto option = [](std::string_view long_name) {
-    for (const kav::cmdline::ArgSpec& arg : command_spec<kav::cli::Poll>.args) {
+    for (const cmdline::ArgSpec& arg : command_spec<kav::cli::Poll>.args) {
       if (arg.long_name == long_name) {
         return std::array{arg.long_name, arg.value_name, arg.help};
       }

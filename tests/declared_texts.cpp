@@ -9,16 +9,16 @@
 
 namespace {
 
-void list(const kav::cmdline::CommandSpec& command, const std::string& path) {
+void list(const cmdline::CommandSpec& command, const std::string& path) {
   if (!command.about.empty()) {
     std::cout << path << ": " << command.about << '\n';
   }
-  for (const kav::cmdline::ArgSpec& arg : command.args) {
+  for (const cmdline::ArgSpec& arg : command.args) {
     if (!arg.help.empty()) {
-      std::cout << path << ' ' << kav::cmdline::display_name(arg) << ": " << arg.help << '\n';
+      std::cout << path << ' ' << cmdline::display_name(arg) << ": " << arg.help << '\n';
     }
   }
-  for (const kav::cmdline::CommandSpec* child : command.children) {
+  for (const cmdline::CommandSpec* child : command.children) {
     list(*child, path + ' ' + std::string(child->name));
   }
 }

@@ -9,7 +9,7 @@
 
 #include "cmdline/text.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 namespace {
 
 bool reference_is_valid(std::string_view bytes) {
@@ -104,4 +104,4 @@ TEST(Utf8, IsCheckedAtCompileTimeToo) {
 }
 
 }  // namespace
-}  // namespace kav::cmdline
+}  // namespace cmdline

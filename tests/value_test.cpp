@@ -7,7 +7,7 @@
 #include "cmdline/message.hpp"
 #include "cmdline/similar.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 namespace {
 
 constexpr std::uint64_t u64_max = 18446744073709551615U;
@@ -80,4 +80,4 @@ TEST(EditDistance, CountsEditsUpToALimit) {
 }
 
 }  // namespace
-}  // namespace kav::cmdline
+}  // namespace cmdline

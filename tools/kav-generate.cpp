@@ -112,7 +112,7 @@ std::variant<std::string, Refusal> page_date() {
 }
 
 // The page of kav, or of the front end.
-std::string page(const kav::cmdline::CommandSpec& root, bool front_end, const std::string& date) {
+std::string page(const cmdline::CommandSpec& root, bool front_end, const std::string& date) {
   if (front_end) {
     const std::string shown = shown_for(front_end_example);
     return kav::generate::front_end_page(
@@ -135,7 +135,7 @@ std::string page(const kav::cmdline::CommandSpec& root, bool front_end, const st
 }
 
 std::optional<std::string> completion(std::string_view shell) {
-  const kav::cmdline::CommandSpec& root = kav::cli::grammar();
+  const cmdline::CommandSpec& root = kav::cli::grammar();
   const auto tree = kav::generate::completion_tree(root);
   // The front end takes kav's words, and is completed as kav is.
   const std::array<std::string_view, 2> programs{root.name, front_end_name};
@@ -188,6 +188,6 @@ int main(int argc, char** argv) {
     std::cerr << refused->message;
     return refused->status;
   }
-  return kav::cmdline::status_after_output(
-      program, kav::cmdline::write_standard_output(std::get<std::string>(text)), 0);
+  return cmdline::status_after_output(
+      program, cmdline::write_standard_output(std::get<std::string>(text)), 0);
 }

@@ -26,8 +26,8 @@ namespace {
 
 // The status of an accepted line or a request whose text goes to standard output.
 int written(std::string_view text) {
-  return kav::cmdline::status_after_output(kav::front_end::program,
-                                           kav::cmdline::write_standard_output(text),
+  return cmdline::status_after_output(kav::front_end::program,
+                                           cmdline::write_standard_output(text),
                                            kav::front_end::accepted_status);
 }
 
@@ -44,14 +44,14 @@ int main(int argc, char** argv) {
   // An error goes to standard error, where a failed write could be told nowhere: its status
   // already says the line was refused.
   if (!parsed) {
-    const kav::cmdline::Rejection& rejection = parsed.error();
-    if (!kav::cmdline::is_request(rejection.kind())) {
+    const cmdline::Rejection& rejection = parsed.error();
+    if (!cmdline::is_request(rejection.kind())) {
       const std::string text =
-          kav::cmdline::message(rejection, kav::cmdline::layout_for(STDERR_FILENO)) + '\n';
+          cmdline::message(rejection, cmdline::layout_for(STDERR_FILENO)) + '\n';
       std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
       return kav::front_end::rejected_status;
     }
-    return written(kav::cmdline::message(rejection, kav::cmdline::layout_for(STDOUT_FILENO)) +
+    return written(cmdline::message(rejection, cmdline::layout_for(STDOUT_FILENO)) +
                    '\n');
   }
   if (!parsed->command) {

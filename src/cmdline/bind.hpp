@@ -24,7 +24,7 @@
 #include "cmdline/parser.hpp"
 #include "cmdline/rejection.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // What a binding could not fill, as the facts of a rejection; nothing when all is filled.
 using Unfilled = std::optional<Facts>;
@@ -221,4 +221,4 @@ Result<Self> CommandGroup<Self, Variants...>::from_matches(ParseMatches& matches
   return result;
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

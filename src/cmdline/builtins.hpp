@@ -13,7 +13,7 @@
 #include "cmdline/syntax.hpp"
 #include "cmdline/value.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 struct BuiltinSwitch {
   std::string_view long_name;
@@ -143,4 +143,4 @@ consteval std::array<ShownName, Count> make_shown_names(
   return names;
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

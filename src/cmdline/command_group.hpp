@@ -11,7 +11,7 @@
 #include "cmdline/error.hpp"
 #include "cmdline/matches.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 template <class Self, class... Variants>
 struct CommandGroup : std::variant<Variants...> {
@@ -25,4 +25,4 @@ struct CommandGroup : std::variant<Variants...> {
   [[nodiscard]] static Result<Self> from_matches(ParseMatches& matches);
 };
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -39,7 +39,7 @@
 #include "cmdline/matches.hpp"
 #include "cmdline/value_traits.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // A string literal as a template argument: the text of an id or of a struct's name.
 template <std::size_t N>
@@ -375,7 +375,7 @@ constexpr void for_each_field(Visit&& visit) {
   detail::visit_fields(visit, Fields{}, std::make_index_sequence<declaration<T>.args.size()>{});
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline
 
 // The declaration of `Struct`: its command's CommandInfo, then its fields' arguments in order,
 // written with positional, option, switch_ and subcommands, each naming its field with
@@ -386,11 +386,11 @@ constexpr void for_each_field(Visit&& visit) {
 #define CMDLINE_COMMAND(Struct, ...)                                     \
   consteval auto declare(std::type_identity<Struct> /*declared*/) {      \
     using Self = Struct;                                                 \
-    using namespace ::kav::cmdline; /* NOLINT(google-build-using-namespace) */ \
+    using namespace ::cmdline; /* NOLINT(google-build-using-namespace) */ \
     return command<Self, #Struct>(__VA_ARGS__);                          \
   }
 
 // A field of the struct being declared, under its own name.
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
 #define CMDLINE_FIELD(member) \
-  ::kav::cmdline::Field<&Self::member, #member> {}
+  ::cmdline::Field<&Self::member, #member> {}

@@ -17,7 +17,7 @@
 #include "cmdline/declare.hpp"
 #include "cmdline/spec.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 template <class T>
 struct CommandSpecOf;
@@ -269,4 +269,4 @@ template <class Group>
 inline constexpr std::span<const CommandSpec* const> declared_children =
     detail::ChildrenOf<Group>::value;
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -1,6 +1,6 @@
 #include "cmdline/error.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 std::string_view name_of(ErrorKind kind) noexcept {
   switch (kind) {
@@ -23,4 +23,4 @@ std::string_view name_of(ErrorKind kind) noexcept {
   return "unknown";
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -10,7 +10,7 @@
 #include <utility>
 #include <variant>
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // What kind of answer a line got instead of a value. A rejection's facts tell it (rejection.hpp):
 // each kind has facts of its own type.
@@ -110,4 +110,4 @@ class [[nodiscard]] Result {
   std::variant<T, Error> state_;
 };
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -11,7 +11,7 @@
 #include "cmdline/syntax.hpp"
 #include "cmdline/text.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 namespace {
 
 // Below this width a name and its text do not fit side by side: each text goes under its name.
@@ -333,4 +333,4 @@ void write_usage_line(TextFlow& flow, const CommandPath& path) {
   write_usage(flow, path);
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

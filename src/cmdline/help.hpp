@@ -12,7 +12,7 @@
 #include "cmdline/rejection.hpp"
 #include "cmdline/spec.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // Whether an argument's help already names its default, as in "(default: 500)": then help does
 // not add "[default: 500]", and nothing that describes the argument says it twice.
@@ -30,4 +30,4 @@ void append_display_name(std::string& out, const ArgSpec& arg);
 // command, which help and the frame of an error both show.
 void write_usage_line(TextFlow& flow, const CommandPath& path);
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -6,7 +6,7 @@
 
 #include "cmdline/text.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 namespace {
 
 constexpr std::string_view style_end = "\x1b[0m";
@@ -152,4 +152,4 @@ void TextFlow::move_word_to_next_line() {
   word_first_on_line_ = true;
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace kav::cmdline {
+namespace cmdline {
 
 struct TextLayout {
   std::size_t width = 100;  // in display columns
@@ -186,4 +186,4 @@ class TextFlow {
   bool word_first_on_line_ = true;
 };
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

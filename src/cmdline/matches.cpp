@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-namespace kav::cmdline {
+namespace cmdline {
 
 ParseMatches::ParseMatches(const CommandSpec& root,
                            std::span<const CommandSpec*> commands,
@@ -62,4 +62,4 @@ bool ParseMatches::select_subcommand(const CommandSpec& child) noexcept {
   return true;
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

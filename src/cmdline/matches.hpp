@@ -18,7 +18,7 @@
 #include "cmdline/rejection.hpp"
 #include "cmdline/spec.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // What the parser found for one argument: what its kind read of the word (the word, or a number),
 // a switch's state, or the words of a trailing list; std::monostate: nothing given and no default,
@@ -280,4 +280,4 @@ std::optional<std::vector<T>> ParseMatches::take_all(ArgKey key) {
   return values;
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

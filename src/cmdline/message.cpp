@@ -12,7 +12,7 @@
 #include "cmdline/syntax.hpp"
 #include "cmdline/text.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 namespace {
 
 constexpr std::string_view error_label = "error:";
@@ -314,4 +314,4 @@ std::optional<std::string> ErrorText::finish() && {
   return std::move(text_);
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

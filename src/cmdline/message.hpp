@@ -13,7 +13,7 @@
 #include "cmdline/layout.hpp"
 #include "cmdline/rejection.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // The text of `rejection` at `layout`: the help or the version asked for, or the framed error.
 [[nodiscard]] std::string message(const Rejection& rejection, TextLayout layout = {});
@@ -81,4 +81,4 @@ class ErrorText {
   TextFlow flow_;
 };
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <system_error>
 
-namespace kav::cmdline {
+namespace cmdline {
 namespace {
 
 // The reason of a write that failed earlier and left nothing to flush (the harness flushes after
@@ -66,4 +66,4 @@ int finish_output(std::string_view program, int status) {
   return status_after_output(program, flush_standard_output(), status);
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

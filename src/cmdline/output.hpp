@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // The exit status of a program whose output was not written: EX_IOERR of sysexits.h, apart from
 // a refused line's 2 and a usage error's 64.
@@ -35,4 +35,4 @@ struct OutputFailure {
 // The exit status of a program that is done with `status`, once its standard output is flushed.
 [[nodiscard]] int finish_output(std::string_view program, int status);
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

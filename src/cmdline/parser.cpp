@@ -11,7 +11,7 @@
 #include "cmdline/syntax.hpp"
 #include "cmdline/text.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 namespace {
 
 constexpr std::size_t no_arg = static_cast<std::size_t>(-1);
@@ -416,4 +416,4 @@ std::string_view program_name(std::span<const std::string_view> argv,
   return name;
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

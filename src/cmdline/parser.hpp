@@ -11,7 +11,7 @@
 #include "cmdline/rejection.hpp"
 #include "cmdline/spec.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // Parses `argv`, the program name and then its words, into `into`, an empty result for the root.
 // Works in one pass over the words, without recursion and without allocating unless a rejection
@@ -25,4 +25,4 @@ namespace kav::cmdline {
 [[nodiscard]] std::string_view program_name(std::span<const std::string_view> argv,
                                             const CommandSpec& root) noexcept;
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

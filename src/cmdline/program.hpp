@@ -32,7 +32,7 @@
 #include "cmdline/terminal.hpp"
 #include "cmdline/validate.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // What a run ends with: success, help or the version shown as asked for, or the command's own
 // status; a refused line, or help shown because the line named nothing; and output that could
@@ -99,4 +99,4 @@ template <const CommandInfo& Info, class... Commands>
   return finish_output(program_name(words, root), status);
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

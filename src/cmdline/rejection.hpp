@@ -21,7 +21,7 @@
 #include "cmdline/error.hpp"
 #include "cmdline/spec.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // The commands from the root to the one a text is about, the root first and never none, and the
 // name that the program is shown by in place of the root's.
@@ -226,4 +226,4 @@ struct Rejection {
   friend bool operator==(const Rejection&, const Rejection&) = default;
 };
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kav::cmdline {
+namespace cmdline {
 namespace {
 
 constexpr char same_char(char c) noexcept {
@@ -154,4 +154,4 @@ std::vector<std::string_view> Suggestions::names() && {
   return {};
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

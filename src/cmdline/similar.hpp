@@ -10,7 +10,7 @@
 
 #include "cmdline/spec.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // A letter of ASCII in lower case; any other byte as it is. Names are compared so, ignoring case.
 [[nodiscard]] constexpr char ascii_lower(char c) noexcept {
@@ -104,4 +104,4 @@ class Suggestions {
   std::size_t closest_distance_ = farthest + 1;
 };
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

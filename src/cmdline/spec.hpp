@@ -13,7 +13,7 @@
 #include <string_view>
 #include <variant>
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // Word equality for the parser's many comparisons of a word with names: the length and the first
 // byte tell most names apart without a call to compare the rest.
@@ -250,4 +250,4 @@ consteval ChildTable<Size> make_child_table(std::span<const CommandSpec* const> 
   return table;
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace kav::cmdline {
+namespace cmdline {
 
 struct WordSyntax {
   // An option word begins with the dash and has more after it: a lone dash is a value (by
@@ -98,4 +98,4 @@ struct OptionWord {
   }
 };
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -7,7 +7,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-namespace kav::cmdline {
+namespace cmdline {
 namespace {
 
 std::optional<std::string_view> environment(const char* name) {
@@ -64,4 +64,4 @@ TextLayout layout_for(int file_descriptor) {
   return {.width = width_for(file_descriptor), .styled = styled_for(file_descriptor)};
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -9,7 +9,7 @@
 
 #include "cmdline/layout.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 namespace terminal {
 // The width that help and errors are laid out for, when it is a positive number.
@@ -27,4 +27,4 @@ inline constexpr std::string_view plain_terminal = "dumb";
 // Reads the environment: call it before starting threads that change it.
 [[nodiscard]] TextLayout layout_for(int file_descriptor);
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

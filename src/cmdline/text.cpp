@@ -2,7 +2,7 @@
 
 #include <utf8proc.h>
 
-namespace kav::cmdline {
+namespace cmdline {
 
 Decoded decode_first(std::string_view bytes) noexcept {
   utf8proc_int32_t code_point = 0;
@@ -91,4 +91,4 @@ EscapedChar escape_first_char(std::string_view bytes) noexcept {
   return plain;
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace kav::cmdline {
+namespace cmdline {
 
 namespace detail {
 
@@ -224,4 +224,4 @@ inline void append_escaped(std::string& out, std::string_view bytes) {
   write_escaped([&out](std::string_view piece) { out.append(piece); }, bytes);
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

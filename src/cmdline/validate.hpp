@@ -11,7 +11,7 @@
 #include "cmdline/syntax.hpp"
 #include "cmdline/text.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 namespace grammar_fault {
 void command_name_empty_or_dashed();
 void command_name_repeated_among_siblings();
@@ -170,4 +170,4 @@ consteval bool well_formed(const CommandSpec& root) {
   return true;
 }
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

@@ -13,7 +13,7 @@
 #include "cmdline/spec.hpp"
 #include "cmdline/text.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 [[nodiscard]] constexpr bool is_digits(std::string_view word) noexcept {
   return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
@@ -103,4 +103,4 @@ inline constexpr ValueKind decimal_kind{
     .convert = &detail::convert_decimal<std::numeric_limits<Number>::max()>,
     .largest = std::numeric_limits<Number>::max()};
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

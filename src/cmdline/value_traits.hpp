@@ -13,7 +13,7 @@
 #include "cmdline/matches.hpp"
 #include "cmdline/value.hpp"
 
-namespace kav::cmdline {
+namespace cmdline {
 
 // Any valid UTF-8 word, owned.
 template <>
@@ -42,4 +42,4 @@ struct ValueTraits<Number> {
   static void make(std::uint64_t held, Number& number) { number = static_cast<Number>(held); }
 };
 
-}  // namespace kav::cmdline
+}  // namespace cmdline

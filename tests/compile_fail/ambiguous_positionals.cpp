@@ -10,4 +10,4 @@ struct Thing {
 CMDLINE_COMMAND(Thing, {.name = "thing"}, positional(CMDLINE_FIELD(first)), positional(CMDLINE_FIELD(second)))
 }  // namespace sample
 
-static_assert(kav::cmdline::well_formed(kav::cmdline::command_spec<sample::Thing>));
+static_assert(cmdline::well_formed(cmdline::command_spec<sample::Thing>));

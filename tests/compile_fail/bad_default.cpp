@@ -9,4 +9,4 @@ struct Thing {
 CMDLINE_COMMAND(Thing, {.name = "thing"}, option(CMDLINE_FIELD(timeout), default_value("soon")))
 }  // namespace sample
 
-static_assert(kav::cmdline::well_formed(kav::cmdline::command_spec<sample::Thing>));
+static_assert(cmdline::well_formed(cmdline::command_spec<sample::Thing>));

@@ -3,10 +3,10 @@
 #include "cmdline/validate.hpp"
 
 namespace {
-constexpr kav::cmdline::AliasSpec aliases[] = {{.name = "-o"}};
-constexpr kav::cmdline::CommandSpec only{.name = "only", .aliases = aliases};
-constexpr const kav::cmdline::CommandSpec* children[] = {&only};
-constexpr kav::cmdline::CommandSpec root{.name = "root", .children = children};
+constexpr cmdline::AliasSpec aliases[] = {{.name = "-o"}};
+constexpr cmdline::CommandSpec only{.name = "only", .aliases = aliases};
+constexpr const cmdline::CommandSpec* children[] = {&only};
+constexpr cmdline::CommandSpec root{.name = "root", .children = children};
 }  // namespace
 
-static_assert(kav::cmdline::well_formed(root));
+static_assert(cmdline::well_formed(root));

@@ -2,7 +2,7 @@
 #include "cmdline/validate.hpp"
 
 namespace {
-constexpr kav::cmdline::CommandSpec thing{.name = "thing", .about = "rub\x7fout"};
+constexpr cmdline::CommandSpec thing{.name = "thing", .about = "rub\x7fout"};
 }  // namespace
 
-static_assert(kav::cmdline::well_formed(thing));
+static_assert(cmdline::well_formed(thing));

@@ -8,4 +8,4 @@ struct Thing {
 CMDLINE_COMMAND(Thing, {.name = "thing"}, switch_(CMDLINE_FIELD(loud)))
 }  // namespace sample
 
-static_assert(kav::cmdline::command_spec<sample::Thing>.args.size() == 1);
+static_assert(cmdline::command_spec<sample::Thing>.args.size() == 1);

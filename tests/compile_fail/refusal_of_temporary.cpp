@@ -2,5 +2,5 @@
 // the refusal is read.
 #include "cmdline/value.hpp"
 
-const kav::cmdline::Refusal* refused =
-    kav::cmdline::refusal_of(kav::cmdline::text_kind.convert("\xff"));
+const cmdline::Refusal* refused =
+    cmdline::refusal_of(cmdline::text_kind.convert("\xff"));

@@ -6,7 +6,7 @@ struct Known {};
 struct Forgotten {};
 CMDLINE_COMMAND(Known, {.name = "known"})
 
-struct Things : kav::cmdline::CommandGroup<Things, Known, Forgotten> {
+struct Things : cmdline::CommandGroup<Things, Known, Forgotten> {
   using CommandGroup::CommandGroup;
 };
 struct Root {
@@ -15,4 +15,4 @@ struct Root {
 CMDLINE_COMMAND(Root, {.name = "root"}, subcommands(CMDLINE_FIELD(command)))
 }  // namespace sample
 
-static_assert(kav::cmdline::command_spec<sample::Root>.children.size() == 2);
+static_assert(cmdline::command_spec<sample::Root>.children.size() == 2);

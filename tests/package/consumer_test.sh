@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# A program of its own, examples/parse_line.cpp, built against the installed package as a user
-# would build it: with CMake's find_package, and with pkg-config. Then every installed header is
-# compiled on its own with the package's include path alone, the README is checked to show the
-# example as it is, and the installed files are checked for paths into the build or source tree,
-# which would not exist on a user's machine.
+# The examples, examples/parse_line.cpp and examples/greet.cpp, built against the installed
+# package as a user would build them: with CMake's find_package, and parse_line with pkg-config.
+# Then every installed header is compiled on its own with the package's include path alone, the
+# README is checked to show the example as it is, and the installed files are checked for paths
+# into the build or source tree, which would not exist on a user's machine.
 #   consumer_test.sh PREFIX SOURCE_DIR BUILD_DIR CXX WORK_DIR [FLAGS]
 # FLAGS are those the libraries need at every compile and link: the sanitizers they were built with.
 set -uo pipefail
@@ -29,19 +29,27 @@ check_runs() {  # check_runs HOW PROGRAM
   echo "$output"
 }
 
-# A grammar of its own, with the engine (kav::cmdline) alone: its values, its help, its errors.
-check_own_grammar() {  # check_own_grammar PROGRAM
-  local output
-  output=$("$1" Ada --times 2 --loud) || fail "own_grammar exited with $?"
-  [ "$output" = $'HELLO, Ada!\nHELLO, Ada!' ] || fail "own_grammar printed: $output"
-  output=$("$1" --help 2>&1) || fail "own_grammar --help exited with $?"
-  grep -qF -- '--times <TIMES>  How many times [default: 1]' <<<"$output" ||
-    fail "own_grammar's help: $output"
-  output=$("$1" Ada --times soon 2>&1)
-  [ $? -eq 2 ] || fail "own_grammar took --times soon"
+# greet, a program of its own with the engine (kav::cmdline) alone: its values, its help and
+# version on standard output with status 0, its errors on standard error with status 2.
+check_greet() {  # check_greet PROGRAM
+  local output status
+  output=$("$1" hello Ada --times 2 --loud) || fail "greet hello exited with $?"
+  [ "$output" = $'HELLO, Ada!\nHELLO, Ada!' ] || fail "greet hello printed: $output"
+  output=$("$1" hello Ada) && [ "$output" = 'Hello, Ada.' ] || fail "greet hello Ada: $output"
+  output=$("$1" wave Bob) && [ "$output" = '*waves at Bob*' ] || fail "greet wave Bob: $output"
+  output=$("$1" hello --help 2>/dev/null) || fail "greet hello --help exited with $?"
+  grep -qF -- '--times <TIMES>  [default: 1]' <<<"$output" || fail "greet's help: $output"
+  output=$("$1" --version 2>/dev/null) && [ "$output" = 'greet 1.0' ] || fail "greet's version: $output"
+  output=$("$1" hello Ada --times soon 2>&1 >/dev/null)
+  status=$?
+  [ $status -eq 2 ] || fail "greet took --times soon (status $status)"
   grep -qF "error: invalid value 'soon' for '--times <TIMES>'" <<<"$output" ||
-    fail "own_grammar's error: $output"
-  echo "== own_grammar"
+    fail "greet's error: $output"
+  output=$("$1" 2>&1 >/dev/null)
+  status=$?
+  [ $status -eq 2 ] && grep -qF 'error: a subcommand is required' <<<"$output" ||
+    fail "greet without a command: status $status, $output"
+  echo "== greet"
 }
 
 # find_package(kav_cli CONFIG) and kav::cli, kav::cmdline
@@ -50,11 +58,11 @@ if cmake -S "$source/examples" -B "$work/cmake" -G Ninja -DCMAKE_CXX_COMPILER="$
      >"$work/cmake.log" 2>&1 &&
    cmake --build "$work/cmake" >>"$work/cmake.log" 2>&1; then
   check_runs find_package "$work/cmake/parse_line"
-  check_own_grammar "$work/cmake/own_grammar"
+  check_greet "$work/cmake/greet"
   "$source/tests/output_failure_test.sh" parse_line "$work/cmake/parse_line" ||
     fail "parse_line does not fail when its output is lost"
-  "$source/tests/output_failure_test.sh" greet "$work/cmake/own_grammar" Ada ||
-    fail "own_grammar does not fail when its output is lost"
+  "$source/tests/output_failure_test.sh" greet "$work/cmake/greet" hello Ada ||
+    fail "greet does not fail when its output is lost"
 else
   fail "find_package build"
   cat "$work/cmake.log"
