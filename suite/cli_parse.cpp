@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <gtest/gtest.h>
-
 #include "case.hpp"
 #include "registry.hpp"
 
@@ -251,7 +249,7 @@ template <std::size_t Index>
 void run_case() {
   constexpr const auto& kase = case_at<Index>;
   if (Failure failure = failure_of(kase)) {
-    GTEST_FAIL_AT(source_file.data(), static_cast<int>(kase.site.line)) << *failure;
+    fail_running_case(source_file, kase.site.line, *failure);
   }
 }
 

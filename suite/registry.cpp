@@ -91,6 +91,15 @@ std::string no_match_for_filter(std::span<const CaseDescriptor> registry,
   return message;
 }
 
+}  // namespace
+
+void fail_running_case(std::string_view file, unsigned line, std::string_view failure) {
+  const std::string path(file);
+  GTEST_FAIL_AT(path.c_str(), static_cast<int>(line)) << failure;
+}
+
+namespace {
+
 class RegisteredCase : public testing::Test {
  public:
   explicit RegisteredCase(const CaseDescriptor& descriptor) : descriptor_(descriptor) {}

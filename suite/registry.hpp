@@ -61,6 +61,11 @@ struct CaseDescriptor {
 
 inline constexpr std::size_t case_count = 43;
 
+// Ends the running case as failed, with `failure` reported at `line` of `file` (a path from the
+// project's root): what a case's runner does when a check fails. The harness is known here
+// alone, so that the cases are compiled without it.
+void fail_running_case(std::string_view file, unsigned line, std::string_view failure);
+
 // In ascending byte order of the names.
 extern const std::array<CaseDescriptor, case_count> CASE_REGISTRY;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <charconv>
+#include <cstdint>
 #include <span>
 #include <variant>
 
@@ -19,6 +20,26 @@ constexpr std::string_view error_label = "error:";
 constexpr std::string_view tip_label = "tip:";
 constexpr std::string_view more_information = "For more information, try ";
 constexpr std::string_view no_subcommand = "a subcommand is required but one was not provided";
+constexpr std::string_view too_large = "number too large: the largest allowed is ";
+
+// The reason of a refusal that needs no number of its own.
+constexpr std::string_view fixed_reason(ValueProblem problem) noexcept {
+  switch (problem) {
+    case ValueProblem::empty: return "a number is required, not an empty value";
+    case ValueProblem::not_decimal: return "not a whole number in decimal digits";
+    case ValueProblem::negative: return "negative numbers are not allowed";
+    case ValueProblem::not_utf8: return "the value is not valid UTF-8";
+    case ValueProblem::too_large:
+    case ValueProblem::other: break;
+  }
+  return {};
+}
+
+// The digits of a number, in a buffer of the caller's.
+std::string_view digits_of(std::uint64_t number, std::array<char, 20>& room) noexcept {
+  const char* end = std::to_chars(room.begin(), room.end(), number).ptr;
+  return {room.data(), static_cast<std::size_t>(end - room.data())};
+}
 
 // The version is asked of the command that has one, neither of a subcommand nor as a command:
 // "kav --version", the line that shows it; empty when no command on the path has a version.
@@ -99,8 +120,16 @@ class Reason {
   }
 
   void operator()(ErrorText& text, const facts::InvalidValue& invalid) const {
-    text.say("invalid value ").echo(invalid.word).say(" for ").quote(*invalid.arg);
-    text.say(": ").say_lines(refusal_text(invalid.refusal));
+    text.say("invalid value ").echo(invalid.word).say(" for ").quote(*invalid.arg).say(": ");
+    const Refusal& refusal = invalid.refusal;
+    if (refusal.problem == ValueProblem::too_large) {
+      std::array<char, 20> room{};
+      text.say(too_large).say(digits_of(refusal.largest, room));
+    } else if (refusal.problem == ValueProblem::other) {
+      text.say_lines(refusal.reason);
+    } else {
+      text.say(fixed_reason(refusal.problem));
+    }
   }
 
   void operator()(ErrorText& text, const facts::MissingValue& missing) const {
@@ -206,20 +235,14 @@ ParseError to_parse_error(const Rejection& rejection, TextLayout layout) {
 }
 
 std::string refusal_text(const Refusal& refusal) {
-  switch (refusal.problem) {
-    case ValueProblem::empty: return "a number is required, not an empty value";
-    case ValueProblem::not_decimal: return "not a whole number in decimal digits";
-    case ValueProblem::negative: return "negative numbers are not allowed";
-    case ValueProblem::too_large: {
-      std::array<char, 24> digits{};
-      const char* end = std::to_chars(digits.begin(), digits.end(), refusal.largest).ptr;
-      return "number too large: the largest allowed is " +
-             std::string(digits.data(), static_cast<std::size_t>(end - digits.data()));
-    }
-    case ValueProblem::not_utf8: return "the value is not valid UTF-8";
-    case ValueProblem::other: break;
+  if (refusal.problem == ValueProblem::too_large) {
+    std::array<char, 20> room{};
+    return std::string(too_large).append(digits_of(refusal.largest, room));
   }
-  return std::string(refusal.reason);
+  if (refusal.problem == ValueProblem::other) {
+    return std::string(refusal.reason);
+  }
+  return std::string(fixed_reason(refusal.problem));
 }
 
 // --- The frame
