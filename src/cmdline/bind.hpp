@@ -29,6 +29,7 @@ namespace cmdline {
 // What a binding could not fill, as the facts of a rejection; nothing when all is filled.
 using Unfilled = std::optional<Facts>;
 
+// Declared ahead of the details, which bind the commands of a group with it (defined below).
 template <class T>
 [[nodiscard]] Unfilled bind(T& model, ParseMatches& matches);
 

@@ -15,13 +15,15 @@
 
 namespace cmdline {
 
+// A switch that the engine answers itself, with a text rather than a value.
 struct BuiltinSwitch {
   std::string_view long_name;
   char short_name;
-  std::string_view help;
-  ErrorKind request;  // what the parse gives when the switch is on the line
+  std::string_view help;  // its line in help, as a declared switch has one
+  ErrorKind request;      // what the parse gives when the switch is on the line
 };
 
+// -h, --help on every command; -V, --version on a command that declares a version.
 inline constexpr BuiltinSwitch help_switch{.long_name = "help",
                                            .short_name = 'h',
                                            .help = "Print help",
@@ -79,6 +81,7 @@ inline constexpr CommandSpec help_command{
     .args = detail::help_command_args,
 };
 
+// Whether `help` is a word that `command` takes (see help_command).
 [[nodiscard]] constexpr bool has_help_command(const CommandSpec& command) noexcept {
   return !command.children.empty();
 }
@@ -94,6 +97,7 @@ inline constexpr CommandSpec help_command{
   return 1 + deepest;
 }
 
+// The most argument values that one parse against `root` holds at once.
 [[nodiscard]] constexpr std::size_t slots_of(const CommandSpec& root) noexcept {
   std::size_t most = has_help_command(root) ? slots_of(help_command) : 0;
   for (const CommandSpec* child : root.children) {
@@ -123,6 +127,7 @@ constexpr void for_each_shown_name(std::span<const CommandSpec* const> children,
   }
 }
 
+// How many names for_each_shown_name gives, to size make_shown_names's array.
 [[nodiscard]] consteval std::size_t count_shown_names(
     std::span<const CommandSpec* const> children) {
   std::size_t count = 0;

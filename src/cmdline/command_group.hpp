@@ -15,7 +15,7 @@ namespace cmdline {
 
 template <class Self, class... Variants>
 struct CommandGroup : std::variant<Variants...> {
-  using Base = std::variant<Variants...>;
+  using Base = std::variant<Variants...>;  // the std::variant it is, whose constructors it takes
   using Base::Base;
 
   // True exactly for the names of the variants' commands (not their aliases).

@@ -51,6 +51,7 @@ struct FixedString {
       chars[i] = text[i];
     }
   }
+  // The text without its terminating NUL.
   [[nodiscard]] constexpr std::string_view view() const noexcept { return {chars.data(), N - 1}; }
 };
 
@@ -152,6 +153,7 @@ struct shape_of<std::optional<T>> {
   static constexpr bool required = false;
 };
 
+// The shape of field F's argument.
 template <class F>
 inline constexpr Shape shape_v = shape_of<typename F::type>::shape;
 
@@ -167,7 +169,7 @@ enum class Form : std::uint8_t {
 
 // What a declaration says of one argument beyond its field.
 struct ArgInfo {
-  Form form = Form::positional;
+  Form form = Form::positional;                     // positional, option, switch_ or subcommands
   std::string_view help{};                          // one line, or nothing
   std::optional<std::string_view> default_value{};  // a word its kind reads, checked when compiled
   char short_name = '\0';                           // a letter, or '\0' for none
@@ -181,7 +183,8 @@ struct Arg {
   ArgInfo info;
 };
 
-// The modifiers of an argument, each said at most once.
+// The modifiers of an argument, which positional, option and switch_ take after the field; made by
+// help, default_value, short_name and trailing below.
 struct Help {
   std::string_view text;
 };
@@ -288,11 +291,12 @@ struct TypeList {};
 template <class Model, FixedString StructName, class... Fields>
 struct Command {
   using model = Model;
-  using fields = TypeList<Fields...>;
+  using fields = TypeList<Fields...>;  // in the order of the declaration, which is the struct's
+  // The struct's name as CMDLINE_COMMAND spells it.
   static constexpr std::string_view struct_name = StructName.view();
 
   CommandInfo info;
-  std::array<ArgInfo, sizeof...(Fields)> args;
+  std::array<ArgInfo, sizeof...(Fields)> args;  // args[i] is said of the i-th field
 };
 
 // The number of fields of an aggregate: the most initializers it accepts.
@@ -347,6 +351,7 @@ consteval auto declaration_of() {
 template <class T>
 inline constexpr auto declaration = detail::declaration_of<T>();
 
+// The type of T's declaration, a Command<T, ...>, whose `fields` a template can take apart.
 template <class T>
 using declaration_t = std::remove_cvref_t<decltype(declaration<T>)>;
 

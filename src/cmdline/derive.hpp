@@ -19,6 +19,8 @@
 
 namespace cmdline {
 
+// Where the grammar of T is kept: a class's static member, so that every command_spec<T> is the
+// same object, whose address the binding compares.
 template <class T>
 struct CommandSpecOf;
 

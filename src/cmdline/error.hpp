@@ -33,6 +33,7 @@ enum class ErrorKind : std::uint8_t {
   unbound_subcommand,  // the chosen command is none of the group's commands
 };
 
+// How many kinds there are: one alternative of Facts each.
 inline constexpr std::size_t error_kind_count =
     static_cast<std::size_t>(ErrorKind::unbound_subcommand) + 1;
 
@@ -48,7 +49,7 @@ inline constexpr std::size_t error_kind_count =
 // A kind and the whole text to show for it, for a caller that wants the text made.
 struct ParseError {
   ErrorKind kind = ErrorKind::unknown_argument;
-  std::string message;
+  std::string message;  // the text to show: the help, the version or the error
 
   friend bool operator==(const ParseError&, const ParseError&) = default;
 };
@@ -77,6 +78,7 @@ class [[nodiscard]] Result {
     return state_.template emplace<1>(std::forward<Args>(args)...);
   }
 
+  // Whether it holds a value rather than an error.
   [[nodiscard]] bool has_value() const noexcept { return state_.index() == 0; }
   explicit operator bool() const noexcept { return has_value(); }
 

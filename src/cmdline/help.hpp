@@ -20,10 +20,12 @@ namespace cmdline {
 
 // "--timeout <TIMEOUT>", "--deferred", "<ID>", "[MESSAGE]...": an argument as usage shows it.
 [[nodiscard]] std::string display_name(const ArgSpec& arg);
+// The same, appended to `out`, for a text made in one string.
 void append_display_name(std::string& out, const ArgSpec& arg);
 
-// The help of the path's last command, and its version ("kav 1.9.7").
+// The help of the path's last command: its about text, usage, commands, arguments and options.
 [[nodiscard]] std::string help_text(const CommandPath& path, TextLayout layout = {});
+// The version of the path's last command after the program's name: "kav 1.9.7".
 [[nodiscard]] std::string version_text(const CommandPath& path);
 
 // "Usage: kav poll [OPTIONS] <ID> [MODE]", on a line of its own: the usage of the path's last

@@ -11,6 +11,8 @@
 
 namespace cmdline {
 
+// How a text is to be laid out: what message and help_text are given by whoever knows the screen
+// (layout_for, terminal.hpp). The default suits a file or a pipe.
 struct TextLayout {
   std::size_t width = 100;  // in display columns
   bool styled = false;      // ANSI styles, for a terminal
@@ -51,6 +53,7 @@ class TextFlow {
   TextFlow(std::string& out, TextLayout layout, Breaking breaking = Breaking::at_width) noexcept
       : out_(out), layout_(layout), breaking_(breaking) {}
 
+  // The width that lines are filled to.
   [[nodiscard]] std::size_t width() const noexcept { return layout_.width; }
 
   // Starts a line `indent` columns in (after a line feed, unless nothing was written yet); when

@@ -48,6 +48,7 @@ using SlotValue = std::variant<std::monostate,
 template <class T>
 struct ValueTraits;
 
+// A type that a field or a take can have: one with ValueTraits, made from its default state.
 template <class T>
 concept ValueType = std::default_initializable<T> &&
     requires(const typename ValueTraits<T>::Held& held, T& value) {
@@ -143,11 +144,15 @@ struct MatchStorage {
   std::array<SlotValue, Slots> slots;
 };
 
+// The storage that any parse against Root fits in.
 template <const CommandSpec& Root>
 using StorageFor = MatchStorage<depth_of(Root), slots_of(Root)>;
 
+// The matches of one accepted line, for one command and the commands chosen below it: what a
+// binding, or a reader by ids, takes the values from. A view of its storage, cheap to copy.
 class ParseMatches {
  public:
+  // The command chosen below this one, with its own matches.
   struct Subcommand;
 
   // An empty result for `root`, held in `storage`, which must outlive it and every result taken
@@ -156,6 +161,7 @@ class ParseMatches {
   ParseMatches(const CommandSpec& root, MatchStorage<Depth, Slots>& storage) noexcept
       : ParseMatches(root, storage.commands, storage.slots) {}
 
+  // The command that these matches are for.
   [[nodiscard]] const CommandSpec& command() const noexcept { return *commands_[0]; }
   // The commands chosen from this one down, this one first.
   [[nodiscard]] std::span<const CommandSpec* const> chosen() const noexcept {
@@ -164,7 +170,9 @@ class ParseMatches {
 
   // --- Reading, as a binding does. Each value can be taken once.
 
+  // The name of the command chosen below this one, if any.
   [[nodiscard]] std::optional<std::string_view> subcommand_name() const noexcept;
+  // The command chosen below this one and its matches, once; nothing when none was chosen.
   [[nodiscard]] std::optional<Subcommand> take_subcommand() noexcept;
 
   // The value of `id` as T: bool for a switch, or a type with ValueTraits whose kind the grammar
@@ -194,13 +202,17 @@ class ParseMatches {
 
   // --- Writing, as the parser does; these act on the innermost command chosen so far.
 
+  // The command chosen last, whose arguments the words now fill.
   [[nodiscard]] const CommandSpec& innermost() const noexcept { return *commands_[depth_ - 1]; }
+  // What the line gave the innermost command's argument number `arg_index` so far.
   [[nodiscard]] const SlotValue& recorded(std::size_t arg_index) const noexcept {
     return slots_[innermost_slots_ + arg_index];
   }
+  // Whether the line gave it already: a second time is a repeat.
   [[nodiscard]] bool is_recorded(std::size_t arg_index) const noexcept {
     return !std::holds_alternative<std::monostate>(recorded(arg_index));
   }
+  // Keeps what the line gave it.
   void record(std::size_t arg_index, SlotValue value) noexcept {
     slots_[innermost_slots_ + arg_index] = value;
   }

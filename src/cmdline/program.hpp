@@ -47,6 +47,8 @@ struct Program {
   std::variant<Commands...> command;
 };
 
+// The declaration of a Program, as CMDLINE_COMMAND would write it: the root is Info, and its one
+// field is the group of Commands.
 template <const CommandInfo& Info, class... Commands>
 consteval auto declare(std::type_identity<Program<Info, Commands...>> /*declared*/) {
   using Self = Program<Info, Commands...>;

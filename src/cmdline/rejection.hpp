@@ -31,6 +31,7 @@ class CommandPath {
   // against it when its result storage is sized (MatchStorage).
   static constexpr std::size_t capacity = 8;
 
+  // `commands` from the root on: at least one and at most `capacity`.
   CommandPath(std::string_view program, std::span<const CommandSpec* const> commands) noexcept
       : program_(program) {
     assert(!commands.empty() && commands.size() <= capacity);
@@ -43,12 +44,15 @@ class CommandPath {
   [[nodiscard]] std::span<const CommandSpec* const> commands() const noexcept {
     return std::span(commands_).first(size_);
   }
+  // The command that the text is about.
   [[nodiscard]] const CommandSpec& back() const noexcept { return *commands_[size_ - 1]; }
   // The path without its last command; the root's path stays itself.
   [[nodiscard]] CommandPath parent() const noexcept {
     return {program_, commands().first(size_ > 1 ? size_ - 1 : 1)};
   }
+  // Whether push_back has no room left.
   [[nodiscard]] bool full() const noexcept { return size_ == capacity; }
+  // Goes one command deeper. Precondition: not full().
   void push_back(const CommandSpec& command) noexcept {
     assert(!full());
     commands_[size_++] = &command;
@@ -218,10 +222,11 @@ struct Rejection {
             KindFacts&& facts) noexcept(std::is_nothrow_constructible_v<Facts, KindFacts>)
       : path(path), facts(std::forward<KindFacts>(facts)) {}
 
+  // The kind of the facts: what a caller branches on, and what ParseError carries.
   [[nodiscard]] ErrorKind kind() const noexcept { return static_cast<ErrorKind>(facts.index()); }
 
-  CommandPath path;
-  Facts facts;
+  CommandPath path;  // the commands on the way; the text is about the last one
+  Facts facts;       // what happened there, one type a kind
 
   friend bool operator==(const Rejection&, const Rejection&) = default;
 };

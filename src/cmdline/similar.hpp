@@ -33,8 +33,10 @@ inline constexpr std::size_t longest_compared = 64;
 // offers only names that it would show.
 class Suggestions {
  public:
+  // Suggestions for the word `typed`, so far none.
   explicit Suggestions(std::string_view typed) noexcept;
 
+  // Weighs a name that the word may have meant, keeping it when it is the best so far.
   void offer(std::string_view name) {
     if (may_be_meant(name)) {
       weigh(name);

@@ -34,6 +34,7 @@ enum class ValueProblem : std::uint8_t {
   other,        // a kind of a program's own, which gives the reason in its own words
 };
 
+// Why a value kind refused a word, with what the text of the refusal needs beyond the word.
 struct Refusal {
   ValueProblem problem = ValueProblem::other;
   std::uint64_t largest = 0;  // too_large: the largest number the kind reads
@@ -49,8 +50,8 @@ using Converted = std::variant<Refusal, std::string_view, std::uint64_t>;
 // every default) with it, so that a refused word is reported while parsing, and the matches hold
 // what it read; a reader makes its C++ value of that (see ValueTraits in matches.hpp).
 struct ValueKind {
-  std::string_view name{};
-  ValueHint hint = ValueHint::any;
+  std::string_view name{};          // what the kind is called: "text", "path", "u32"
+  ValueHint hint = ValueHint::any;  // what a shell offers for a value of this kind
   // The one reading of a word by this kind, in one pass: its value, or why it has none.
   Converted (*convert)(std::string_view word) noexcept = nullptr;
   // For a kind that reads unsigned decimals: the largest it reads (a shell checks a number so).
@@ -64,46 +65,54 @@ struct ValueKind {
 }
 const Refusal* refusal_of(const Converted&& converted) = delete;
 
+// Whether a reading is a refusal; safe on a temporary, as it keeps nothing.
 [[nodiscard]] constexpr bool is_refused(const Converted& converted) noexcept {
   return std::holds_alternative<Refusal>(converted);
 }
 
+// What each occurrence of an argument does to its value.
 enum class Action : std::uint8_t {
   set,       // one value per occurrence
   set_true,  // a switch: true when present, false when absent
   append,    // one or more values, kept in order
 };
 
+// One argument of a command: how the line gives it (by place, or by an option word), what its
+// words are read as, and what help says of it.
 struct ArgSpec {
+  // How a reader of the matches asks for the value; unique among the command's arguments.
   std::string_view id{};
   std::string_view long_name{};  // without the leading dashes; empty for a positional
   char short_name = '\0';        // '\0' when the argument has no short form
+  // The placeholder that usage and help show for the value ("TIMES" in "--times <TIMES>").
   std::string_view value_name{};
-  std::string_view help{};
+  std::string_view help{};                          // one line beside it in help; may be empty
   std::optional<std::string_view> default_value{};  // checked like a word of the line
   const ValueKind* kind = nullptr;                  // null for a switch, which takes no value
   Action action = Action::set;
-  bool positional = false;
-  bool required = false;
-  bool trailing = false;  // from its first value on, every remaining word is a value
+  bool positional = false;  // given by its place among the plain words, not by an option word
+  bool required = false;    // a line that leaves it out is refused
+  bool trailing = false;    // from its first value on, every remaining word is a value
 
   [[nodiscard]] constexpr bool is_switch() const noexcept { return action == Action::set_true; }
 };
 
+// Another word that chooses a command.
 struct AliasSpec {
   std::string_view name{};
-  bool visible = false;
+  bool visible = false;  // shown beside the command's name in help; else only parsed
 };
 
 // Finds a command's child by a word in a few steps, however many children it has: a perfect hash
 // of the word's length and its first, second and last bytes, whose multiplier is found when the
 // grammar is compiled (make_child_table). A command without one searches its children in order.
 struct ChildIndex {
-  static constexpr std::uint8_t none = 0xFF;
+  static constexpr std::uint8_t none = 0xFF;  // a slot that no child's name falls in
 
-  std::uint32_t multiplier = 0;
+  std::uint32_t multiplier = 0;  // the one that spreads these children's names over the slots
   std::span<const std::uint8_t> positions{};  // a power of two of them: a child, or `none`
 
+  // The bytes of a word that tell the names apart, packed into one number for the hash.
   [[nodiscard]] static constexpr std::uint32_t key(std::string_view word) noexcept {
     if (word.empty()) {
       return 0;
@@ -152,27 +161,31 @@ struct ShownName {
   friend constexpr bool operator==(const ShownName&, const ShownName&) = default;
 };
 
+// A command: the word that chooses it, its arguments, and the commands below it. The root is one
+// too, whose name stands for the program's where argv[0] gives no usable one.
 struct CommandSpec {
   std::string_view name{};
-  std::string_view about{};
-  std::string_view version{};  // empty: the command has no version switch
-  bool hidden = false;
-  bool help_when_empty = false;
-  bool child_required = false;
+  std::string_view about{};      // one line for help, the list of commands and the manual
+  std::string_view version{};    // empty: the command has no version switch
+  bool hidden = false;           // parsed, but shown nowhere (see is_visible)
+  bool help_when_empty = false;  // a line that ends at this command, with no word for it, gets help
+  bool child_required = false;   // a line that ends at this command, without a child, is refused
   std::span<const AliasSpec> aliases{};
-  std::span<const ArgSpec> args{};
-  std::span<const CommandSpec* const> children{};
-  ChildIndex child_index{};
+  std::span<const ArgSpec> args{};  // in the order of usage, help and the positionals
+  std::span<const CommandSpec* const> children{};  // in the order of help
+  ChildIndex child_index{};  // finds a child by its word; empty: the children are searched
   // The names of the children that a person is shown, `help` last, as for_each_shown_name gives
   // them (builtins.hpp); empty when not worked out ahead, and then found from the children.
   std::span<const ShownName> shown_names{};
 
+  // Whether `word` chooses this command: its name or one of its aliases, visible or not.
   [[nodiscard]] constexpr bool answers_to(std::string_view word) const noexcept {
     return same_word(word, name) || std::ranges::any_of(aliases, [word](const AliasSpec& alias) {
              return same_word(alias.name, word);
            });
   }
 
+  // The child that `word` chooses, if any: through the child index when there is one.
   [[nodiscard]] constexpr const CommandSpec* child(std::string_view word) const noexcept {
     if (!child_index.positions.empty()) {
       const std::uint8_t position = child_index.position_of(word);
@@ -189,6 +202,7 @@ struct CommandSpec {
     return nullptr;
   }
 
+  // Whether usage shows "[OPTIONS]": some argument is given by an option word.
   [[nodiscard]] constexpr bool has_options() const noexcept {
     return !std::ranges::all_of(args, &ArgSpec::positional);
   }

@@ -11,6 +11,8 @@
 
 namespace cmdline {
 
+// The rules that tell option words from values, in one place for the parser and every shell's walk.
+// A generator may be given other rules, which its tests use to show that a walk reads them.
 struct WordSyntax {
   // An option word begins with the dash and has more after it: a lone dash is a value (by
   // custom, standard input). Outside a started trailing list and before the end of the options,
@@ -24,9 +26,11 @@ struct WordSyntax {
   // "--name=value", "-x=value": the value given within the option word.
   char value_separator = '=';
 
+  // Whether the parser reads `word` as an option rather than as a value, where options are read.
   [[nodiscard]] constexpr bool is_option_word(std::string_view word) const noexcept {
     return word.size() > 1 && word.front() == dash;
   }
+  // Whether an option word is a long one ("--name") rather than a letter ("-x").
   [[nodiscard]] constexpr bool is_long(std::string_view option_word) const noexcept {
     return option_word.starts_with(long_prefix);
   }
@@ -58,9 +62,9 @@ inline constexpr WordSyntax word_syntax{};
 
 // An option word taken apart: "--name=value", "--name", "-x=value", "-xvalue", "-x".
 struct OptionWord {
-  std::string_view word{};
-  std::string_view long_name{};  // empty for a short option
-  char short_name = '\0';
+  std::string_view word{};                  // the whole word, as the line has it
+  std::string_view long_name{};             // empty for a short option
+  char short_name = '\0';                   // '\0' for a long option
   std::optional<std::string_view> value{};  // given within the word
   bool value_attached = false;              // "-xvalue": no separator between letter and value
 
@@ -93,6 +97,7 @@ struct OptionWord {
                        short_name == '\0' ? word_syntax.long_prefix.size() + long_name.size() : 2);
   }
 
+  // Whether the word names the option that is spelled `long_form` or `short_form`.
   [[nodiscard]] constexpr bool is(std::string_view long_form, char short_form) const noexcept {
     return short_name == '\0' ? long_name == long_form : short_name == short_form;
   }

@@ -175,6 +175,7 @@ struct Decoded {
 // the blank U+0020.
 [[nodiscard]] bool needs_code_point_escape(char32_t code_point) noexcept;
 
+// The first character of a byte string as an escaped text shows it: its escape, or itself.
 struct EscapedChar {
   std::array<char, 12> buffer{};  // room for the longest escape, \u{10ffff}
   std::size_t escape_size = 0;    // 0: the character stands for itself
@@ -220,6 +221,7 @@ void write_escaped(Sink&& sink, std::string_view bytes) {
   }
 }
 
+// Appends the escaped form of `bytes` to `out`.
 inline void append_escaped(std::string& out, std::string_view bytes) {
   write_escaped([&out](std::string_view piece) { out.append(piece); }, bytes);
 }

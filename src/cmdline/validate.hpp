@@ -12,6 +12,8 @@
 #include "cmdline/text.hpp"
 
 namespace cmdline {
+// The faults that well_formed finds, one function each, named so that the diagnostic says what is
+// wrong with the grammar.
 namespace grammar_fault {
 void command_name_empty_or_dashed();
 void command_name_repeated_among_siblings();

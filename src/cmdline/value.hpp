@@ -15,6 +15,7 @@
 
 namespace cmdline {
 
+// One or more decimal digits and nothing else.
 [[nodiscard]] constexpr bool is_digits(std::string_view word) noexcept {
   return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
 }
