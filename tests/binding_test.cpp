@@ -1,12 +1,11 @@
 // The binding from parse results to the model, and the four operations it reads them with.
 // Results are made by hand here: a declaration that disagrees with the model does not compile,
 // so these errors cannot be reached through the parser.
-#include "cmdline/bind.hpp"
-
 #include <gtest/gtest.h>
 
 #include "cli/grammar.hpp"
 #include "cli/render.hpp"
+#include "cmdline/bind.hpp"
 
 namespace kav::cli {
 namespace {
@@ -52,9 +51,8 @@ TEST(Binding, SubcommandThatIsNotACommand) {
 
   const auto commands = Commands::from_matches(root);
   ASSERT_FALSE(commands);
-  expect_error(commands.error(),
-               ErrorKind::unbound_subcommand,
-               "the subcommand 'bogus' wasn't recognized");
+  expect_error(
+      commands.error(), ErrorKind::unbound_subcommand, "the subcommand 'bogus' wasn't recognized");
 
   Storage live_storage;
   ParseMatches live(command_spec<Live>, live_storage);

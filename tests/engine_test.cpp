@@ -31,14 +31,17 @@ constexpr ArgSpec leaf_args[] = {
 constexpr AliasSpec leaf_aliases[] = {{.name = "lf", .visible = true}};
 constexpr CommandSpec leaf{
     .name = "leaf", .about = "A leaf", .aliases = leaf_aliases, .args = leaf_args};
-constexpr ArgSpec tail_args[] = {
-    {.id = "first", .value_name = "FIRST", .kind = &text_kind, .positional = true, .required = true},
-    {.id = "rest",
-     .value_name = "REST",
-     .kind = &text_kind,
-     .action = Action::append,
-     .positional = true,
-     .trailing = true}};
+constexpr ArgSpec tail_args[] = {{.id = "first",
+                                  .value_name = "FIRST",
+                                  .kind = &text_kind,
+                                  .positional = true,
+                                  .required = true},
+                                 {.id = "rest",
+                                  .value_name = "REST",
+                                  .kind = &text_kind,
+                                  .action = Action::append,
+                                  .positional = true,
+                                  .trailing = true}};
 constexpr CommandSpec tail{.name = "tail", .about = "A list", .args = tail_args};
 constexpr const CommandSpec* group_children[] = {&leaf, &tail};
 constexpr ArgSpec group_args[] = {{.id = "level",
@@ -156,14 +159,18 @@ INSTANTIATE_TEST_SUITE_P(
         Line{{"group", "tail", "a", "b", "-c", "--", "d"},
              {},
              "prog opt=- flag=off / group level=- / tail first=a rest=[b,-c,--,d]"},
-        Line{{"group", "tail", "a"}, {}, "prog opt=- flag=off / group level=- / tail first=a rest=-"},
+        Line{{"group", "tail", "a"},
+             {},
+             "prog opt=- flag=off / group level=- / tail first=a rest=-"},
         // A group that shows its help when empty shows it whatever its parent was given.
         Line{{"--flag", "group"}, ErrorKind::display_help_on_empty, "A group\n\nUsage: prog group"},
         Line{{"--opt", "x", "group"}, ErrorKind::display_help_on_empty, "Usage: prog group"},
         Line{{"group", "--level", "1"}, ErrorKind::missing_subcommand, "a subcommand is required"},
         // The version is the root's; asked of a command below, the tip points to it.
         Line{{"-V"}, ErrorKind::display_version, "prog 2.0"},
-        Line{{"group", "-V"}, ErrorKind::unknown_argument, "to print the version, use 'prog --version'"},
+        Line{{"group", "-V"},
+             ErrorKind::unknown_argument,
+             "to print the version, use 'prog --version'"},
         Line{{"group", "leaf", "y", "--version"},
              ErrorKind::unknown_argument,
              "to print the version, use 'prog --version'"},

@@ -42,8 +42,7 @@ template <CommandGroupType Group>
   constexpr const ChildIndex& index = declared_index<Group>;
   if (!index.positions.empty()) {
     const std::size_t position = index.position_of(chosen.name);
-    return position < children.size() && children[position] == &chosen ? position
-                                                                        : children.size();
+    return position < children.size() && children[position] == &chosen ? position : children.size();
   }
   for (std::size_t position = 0; position < children.size(); ++position) {
     if (children[position] == &chosen) {
@@ -71,8 +70,7 @@ bool bind_from_slot(typename F::owner& model, SlotValue& slot, Unfilled& unfille
   } else if constexpr (shape == Shape::list) {
     filled = std::holds_alternative<std::monostate>(slot) || append_from_slot(slot, target);
   } else if constexpr (shape == Shape::optional) {
-    filled =
-        std::holds_alternative<std::monostate>(slot) || make_from_slot(slot, target.emplace());
+    filled = std::holds_alternative<std::monostate>(slot) || make_from_slot(slot, target.emplace());
   } else {
     filled = make_from_slot(slot, target);
   }
@@ -183,15 +181,15 @@ void parse_into(Result<Root, Error>& result,
                 std::span<const std::string_view> argv,
                 const Rejected& rejected) {
   StorageFor<command_spec<Root>> storage;
-  Result<ParseMatches, Rejection> matches =
-      parse(ParseMatches(command_spec<Root>, storage), argv);
+  Result<ParseMatches, Rejection> matches = parse(ParseMatches(command_spec<Root>, storage), argv);
   if (!matches) {
     result = rejected(std::move(matches).error());
     return;
   }
   if (Unfilled unfilled = bind(*result, *matches)) {
     const CommandSpec* const root = &command_spec<Root>;
-    result = rejected(Rejection(program_name(argv, *root), std::span(&root, 1), std::move(*unfilled)));
+    result =
+        rejected(Rejection(program_name(argv, *root), std::span(&root, 1), std::move(*unfilled)));
   }
 }
 

@@ -487,8 +487,7 @@ void front_end_options(PageWriter& page, const CommandSpec& root) {
   for (const cmdline::BuiltinSwitch& builtin : cmdline::builtin_switches(root)) {
     std::string about = roff_escaped(builtin.help) + " on standard output";
     if (builtin.request == cmdline::ErrorKind::display_version) {
-      about +=
-          ": " + bold_words(cmdline::version_text({root.name, root_path}));
+      about += ": " + bold_words(cmdline::version_text({root.name, root_path}));
     }
     page.entry({.name = spellings(builtin.long_name, builtin.short_name, Spellings::word_each),
                 .value = {}},
