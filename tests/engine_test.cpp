@@ -267,6 +267,17 @@ INSTANTIATE_TEST_SUITE_P(
         TypedLine{{"--version"}, ErrorKind::display_version},
         TypedLine{{"leaf", "x", "-f"}, ErrorKind::unknown_argument}));
 
+// Matches of another grammar hold nothing of a struct's arguments, even under the same names.
+TEST(DeclaredGrammar, BindingMatchesOfAnotherGrammarTellsWhatItCouldNotFill) {
+  StorageFor<leaf> storage;
+  ParseMatches matches(leaf, storage);
+  matches.record(0, std::string_view("x"));
+  Leaf bound;
+  const Unfilled unfilled = bind(bound, matches);
+  ASSERT_TRUE(unfilled);
+  EXPECT_EQ(*unfilled, Facts(facts::UnboundValue{"arg"}));
+}
+
 TEST(DeclaredGrammar, ShowsAVisibleAliasAndNoHiddenOne) {
   const std::vector<std::string_view> argv{"typed", "--help"};
   const auto parsed = parse_as<Typed>(argv);
