@@ -273,7 +273,7 @@ TEST(DeclaredGrammar, BindingMatchesOfAnotherGrammarTellsWhatItCouldNotFill) {
   ParseMatches matches(leaf, storage);
   matches.record(0, std::string_view("x"));
   Leaf bound;
-  const Unfilled unfilled = bind(bound, matches);
+  const std::optional<Facts> unfilled = bind(bound, matches);
   ASSERT_TRUE(unfilled);
   EXPECT_EQ(*unfilled, Facts(facts::UnboundValue{"arg"}));
 }

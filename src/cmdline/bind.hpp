@@ -26,11 +26,8 @@
 
 namespace cmdline {
 
-// What a binding could not fill, as the facts of a rejection; nothing when all is filled.
-using Unfilled = std::optional<Facts>;
-
 template <class T>
-[[nodiscard]] Unfilled bind(T& model, ParseMatches& matches);
+[[nodiscard]] std::optional<Facts> bind(T& model, ParseMatches& matches);
 
 // The position in Group of the command `chosen` (a spec of Group's own declarations); the number
 // of Group's commands when it is none of them.
@@ -57,7 +54,7 @@ namespace detail {
 // Fills field F of `model` from its argument's slot: false, with `unfilled` set, when a value
 // that the field must hold is not there.
 template <class F>
-bool bind_from_slot(typename F::owner& model, SlotValue& slot, Unfilled& unfilled) {
+bool bind_from_slot(typename F::owner& model, SlotValue& slot, std::optional<Facts>& unfilled) {
   auto& target = model.*F::member;
   constexpr Shape shape = shape_v<F>;
   bool filled = true;
@@ -82,14 +79,14 @@ bool bind_from_slot(typename F::owner& model, SlotValue& slot, Unfilled& unfille
 }
 
 template <class Group, class Target>
-Unfilled bind_chosen(Target& target, ParseMatches& matches, bool required);
+std::optional<Facts> bind_chosen(Target& target, ParseMatches& matches, bool required);
 
 template <class T, class F>
 bool bind_field(T& model,
                 ParseMatches& matches,
                 std::span<SlotValue> slots,
                 std::size_t slot,
-                Unfilled& unfilled) {
+                std::optional<Facts>& unfilled) {
   if constexpr (shape_v<F> == Shape::commands) {
     using Held = typename F::type;
     unfilled = bind_chosen<typename Unwrapped<Held>::type>(
@@ -105,12 +102,12 @@ bool bind_field(T& model,
 }
 
 template <class T, class... Fields, std::size_t... Index>
-Unfilled bind_fields(T& model,
+std::optional<Facts> bind_fields(T& model,
                      ParseMatches& matches,
                      TypeList<Fields...> /*fields*/,
                      std::index_sequence<Index...> /*indices*/) {
   const std::span<SlotValue> slots = matches.values_of(command_spec<T>);
-  Unfilled unfilled;
+  std::optional<Facts> unfilled;
   static_cast<void>(
       (bind_field<T, Fields>(model, matches, slots, slot_of_field<T>[Index], unfilled) && ...));
   return unfilled;
@@ -127,11 +124,11 @@ Variant& make(std::optional<Group>& group) {
 }
 
 template <class Group, class Target, class... Variants>
-Unfilled bind_variant(Target& target,
+std::optional<Facts> bind_variant(Target& target,
                       ParseMatches& command,
                       std::size_t variant,
                       std::type_identity<std::variant<Variants...>> /*group*/) {
-  using Bind = Unfilled (*)(Target&, ParseMatches&);
+  using Bind = std::optional<Facts> (*)(Target&, ParseMatches&);
   static constexpr std::array<Bind, sizeof...(Variants)> bind_command{
       +[](Target& group, ParseMatches& matches) {
         return bind(make<Variants>(group), matches);
@@ -142,7 +139,7 @@ Unfilled bind_variant(Target& target,
 // Makes `target` (a Group, or a std::optional<Group>) the command chosen in `matches`. A group
 // that may be left out is left empty when no command, or none of its own, was chosen.
 template <class Group, class Target>
-Unfilled bind_chosen(Target& target, ParseMatches& matches, bool required) {
+std::optional<Facts> bind_chosen(Target& target, ParseMatches& matches, bool required) {
   const auto chosen = matches.chosen();
   const std::size_t variant =
       chosen.size() < 2 ? declared_children<Group>.size() : variant_for<Group>(*chosen[1]);
@@ -164,9 +161,10 @@ Unfilled bind_chosen(Target& target, ParseMatches& matches, bool required) {
 }  // namespace detail
 
 // Fills `model`, a declared T, from `matches`, a result for command_spec<T>: each field from its
-// argument, a group of commands from the command chosen below.
+// argument, a group of commands from the command chosen below. The facts of what it could not
+// fill, as a rejection tells them; nothing when every field is filled.
 template <class T>
-Unfilled bind(T& model, ParseMatches& matches) {
+std::optional<Facts> bind(T& model, ParseMatches& matches) {
   using Fields = typename declaration_t<T>::fields;
   return detail::bind_fields(
       model, matches, Fields{}, std::make_index_sequence<declaration<T>.args.size()>{});
@@ -186,7 +184,7 @@ void parse_into(Result<Root, Error>& result,
     result = rejected(std::move(matches).error());
     return;
   }
-  if (Unfilled unfilled = bind(*result, *matches)) {
+  if (std::optional<Facts> unfilled = bind(*result, *matches)) {
     const CommandSpec* const root = &command_spec<Root>;
     result =
         rejected(Rejection(program_name(argv, *root), std::span(&root, 1), std::move(*unfilled)));
@@ -208,13 +206,31 @@ bool CommandGroup<Self, Variants...>::has_name(std::string_view name) noexcept {
   return (same_word(declaration<Variants>.info.name, name) || ...);
 }
 
+namespace detail {
+// What a binding could not fill, as a model's operation reports it: the reason alone.
+inline ParseError unfilled_error(const ParseMatches& matches, Facts&& unfilled) {
+  const CommandSpec* const command = &matches.command();
+  const Rejection rejection(command->name, std::span(&command, 1), std::move(unfilled));
+  return {rejection.kind(), reason(rejection)};
+}
+}  // namespace detail
+
+// T bound from `matches`, a result for command_spec<T>; a ParseError whose message is the reason
+// alone when a field could not be filled.
+template <class T>
+[[nodiscard]] Result<T> from_matches(ParseMatches& matches) {
+  Result<T> result(std::in_place);
+  if (std::optional<Facts> unfilled = bind(*result, matches)) {
+    result = detail::unfilled_error(matches, std::move(*unfilled));
+  }
+  return result;
+}
+
 template <class Self, class... Variants>
 Result<Self> CommandGroup<Self, Variants...>::from_matches(ParseMatches& matches) {
   Result<Self> result(std::in_place);
-  if (Unfilled unfilled = detail::bind_chosen<Self>(*result, matches, true)) {
-    const CommandSpec* const command = &matches.command();
-    const Rejection rejection(command->name, std::span(&command, 1), std::move(*unfilled));
-    result = ParseError{rejection.kind(), reason(rejection)};
+  if (std::optional<Facts> unfilled = detail::bind_chosen<Self>(*result, matches, true)) {
+    result = detail::unfilled_error(matches, std::move(*unfilled));
   }
   return result;
 }
