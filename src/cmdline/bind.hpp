@@ -29,20 +29,22 @@ namespace cmdline {
 template <class T>
 [[nodiscard]] std::optional<Facts> bind(T& model, ParseMatches& matches);
 
-// The position in Group of the command `chosen` (a spec of Group's own declarations); the number
-// of Group's commands when it is none of them.
+// The position in Group of the command named as `chosen` is (by its name, not an alias); the
+// number of Group's commands when none is. Matches of another grammar name a command so too, but
+// hold none of its values (bind says which it could not fill).
 template <CommandGroupType Group>
 [[nodiscard]] std::size_t variant_for(const CommandSpec& chosen) noexcept {
   constexpr std::span<const CommandSpec* const> children = declared_children<Group>;
-  // The parent's child index finds the one command that has the name at once; whether it is this
-  // very declaration is then a comparison of addresses.
+  // The parent's child index finds the one command that may have the name at once.
   constexpr const ChildIndex& index = declared_index<Group>;
   if (!index.positions.empty()) {
     const std::size_t position = index.position_of(chosen.name);
-    return position < children.size() && children[position] == &chosen ? position : children.size();
+    const bool named =
+        position < children.size() && same_word(children[position]->name, chosen.name);
+    return named ? position : children.size();
   }
   for (std::size_t position = 0; position < children.size(); ++position) {
-    if (children[position] == &chosen) {
+    if (same_word(children[position]->name, chosen.name)) {
       return position;
     }
   }
@@ -103,9 +105,9 @@ bool bind_field(T& model,
 
 template <class T, class... Fields, std::size_t... Index>
 std::optional<Facts> bind_fields(T& model,
-                     ParseMatches& matches,
-                     TypeList<Fields...> /*fields*/,
-                     std::index_sequence<Index...> /*indices*/) {
+                                 ParseMatches& matches,
+                                 TypeList<Fields...> /*fields*/,
+                                 std::index_sequence<Index...> /*indices*/) {
   const std::span<SlotValue> slots = matches.values_of(command_spec<T>);
   std::optional<Facts> unfilled;
   static_cast<void>(
@@ -125,9 +127,9 @@ Variant& make(std::optional<Group>& group) {
 
 template <class Group, class Target, class... Variants>
 std::optional<Facts> bind_variant(Target& target,
-                      ParseMatches& command,
-                      std::size_t variant,
-                      std::type_identity<std::variant<Variants...>> /*group*/) {
+                                  ParseMatches& command,
+                                  std::size_t variant,
+                                  std::type_identity<std::variant<Variants...>> /*group*/) {
   using Bind = std::optional<Facts> (*)(Target&, ParseMatches&);
   static constexpr std::array<Bind, sizeof...(Variants)> bind_command{
       +[](Target& group, ParseMatches& matches) {

@@ -24,6 +24,7 @@
 // derive.hpp makes the grammar of a declared struct; bind.hpp fills the struct from a parse.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -57,15 +58,9 @@ struct FixedString {
 // Whether `id` can be a field's name, and so an argument's id: lower case, digits, underscores.
 [[nodiscard]] consteval bool is_field_name(std::string_view id) {
   const auto is_lower = [](char c) { return c >= 'a' && c <= 'z'; };
-  if (id.empty() || !is_lower(id.front())) {
-    return false;
-  }
-  for (const char c : id) {
-    if (!is_lower(c) && !(c >= '0' && c <= '9') && c != '_') {
-      return false;
-    }
-  }
-  return true;
+  return !id.empty() && is_lower(id.front()) && std::ranges::all_of(id, [&](char c) {
+    return is_lower(c) || (c >= '0' && c <= '9') || c == '_';
+  });
 }
 
 namespace detail {
