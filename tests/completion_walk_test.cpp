@@ -23,15 +23,15 @@
 #include "cli/grammar.hpp"
 #include "cli/parse_cli.hpp"
 #include "cmdline/builtins.hpp"
+#include "cmdline/generate/completion.hpp"
 #include "cmdline/syntax.hpp"
 #include "completing_shells.hpp"
-#include "generate/completion_scripts.hpp"
-#include "generate/completion_tree.hpp"
 
 namespace kav::test {
 namespace {
 
 namespace fs = std::filesystem;
+namespace generate = cmdline::generate;
 using cmdline::CommandSpec;
 using cmdline::ErrorKind;
 using Words = std::vector<std::string>;
@@ -529,14 +529,10 @@ void write_file(const fs::path& path, const std::string& text) {
 // The three scripts, generated with `syntax`, laid out as in an installed share/.
 void write_scripts(const fs::path& share, const cmdline::WordSyntax& syntax) {
   const CommandSpec& root = cli::grammar();
-  const auto tree = generate::completion_tree(root, syntax);
-  const std::array programs{root.name};
-  write_file(share / "bash-completion" / "completions" / root.name,
-             generate::bash_completion(tree, programs, syntax));
-  write_file(share / "zsh" / "site-functions" / ("_" + std::string(root.name)),
-             generate::zsh_completion(tree, programs, syntax));
-  write_file(share / "fish" / "vendor_completions.d" / (std::string(root.name) + ".fish"),
-             generate::fish_completion(tree, programs, syntax));
+  for (const generate::Shell shell : generate::all_shells) {
+    write_file(share / generate::completion_file(shell, root.name),
+               generate::completion_script(shell, root, {.syntax = syntax}));
+  }
 }
 
 class CompletionByAnotherSyntax : public testing::TestWithParam<Shell> {};

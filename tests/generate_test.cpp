@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "generate/roff.hpp"
-#include "generate/shell_text.hpp"
+#include "cmdline/generate/roff.hpp"
+#include "cmdline/generate/shell_text.hpp"
 #include "outside.hpp"
 
 namespace kav::test {
 namespace {
+
+namespace generate = cmdline::generate;
 
 // Texts with every character that a quoting could get wrong.
 const std::vector<std::string> awkward_texts = {
