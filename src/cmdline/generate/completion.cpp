@@ -30,12 +30,7 @@ std::string completion_script(Shell shell,
   const std::span<const std::string_view> programs =
       options.programs.empty() ? std::span<const std::string_view>(root_alone) : options.programs;
   const std::vector<Node> tree = completion_tree(root, options.syntax);
-  switch (shell) {
-    case Shell::bash: return bash_completion(tree, programs, options);
-    case Shell::zsh: return zsh_completion(tree, programs, options);
-    case Shell::fish: return fish_completion(tree, programs, options);
-  }
-  return {};
+  return script(shell, tree, programs, options);
 }
 
 std::string completion_file(Shell shell, std::string_view program) {

@@ -1,6 +1,7 @@
-// The completion script of each shell, written from the completion tree: the tree's tables in the
-// shell's own syntax, then the shell's walk (scripts/completion.SHELL) filled in. `programs` holds
-// one name or more (CompletionOptions::programs); `options` says the rest.
+// The completion script of each shell, written from the completion tree: its template
+// (scripts/completion.SHELL) filled in with the tree's tables, the rule of option words and the
+// names of the programs it completes. `programs` holds one name or more
+// (CompletionOptions::programs); `options` says the rest.
 #pragma once
 
 #include <span>
@@ -12,14 +13,9 @@
 
 namespace cmdline::generate {
 
-[[nodiscard]] std::string bash_completion(std::span<const Node> tree,
-                                          std::span<const std::string_view> programs,
-                                          const CompletionOptions& options);
-[[nodiscard]] std::string zsh_completion(std::span<const Node> tree,
-                                         std::span<const std::string_view> programs,
-                                         const CompletionOptions& options);
-[[nodiscard]] std::string fish_completion(std::span<const Node> tree,
-                                          std::span<const std::string_view> programs,
-                                          const CompletionOptions& options);
+[[nodiscard]] std::string script(Shell shell,
+                                 std::span<const Node> tree,
+                                 std::span<const std::string_view> programs,
+                                 const CompletionOptions& options);
 
 }  // namespace cmdline::generate

@@ -16,9 +16,11 @@ namespace cmdline::generate {
 template <class Items, class Format>
 [[nodiscard]] std::string joined(const Items& items, std::string_view separator, Format format) {
   std::string out;
+  bool first = true;
   for (const auto& item : items) {
-    out += out.empty() ? "" : separator;
+    out += first ? std::string_view{} : separator;
     out += format(item);
+    first = false;
   }
   return out;
 }

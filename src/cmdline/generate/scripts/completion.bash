@@ -1,6 +1,32 @@
+# bash completion for @PROGRAMS@
+# @NOTICE@
+# shellcheck shell=bash
+#
+# The walk (_@FN@) reads the words before the cursor as the parser reads them, one at a time, each
+# as the shell will pass it (its quotes and escapes removed by bash-completion's dequote): a value
+# owed to the option before it (never a dash word), the words of a started trailing list, the
+# names after `help`, the end of the options, an option word (split, looked up and counted as
+# given), a command name, a positional. Where the parser would refuse the line, or has met help or
+# version, or a word could be read only by running a command, it returns and nothing is offered.
+# The tables below hold the command tree; they are made once, when the script is loaded, not at
+# each Tab, and are assigned rather than declared, so that they are global when bash-completion's
+# loader sources the script within a function.
+
+# For each command by number, 0 being @PROGRAM@ itself: what its words are read as when not as
+# arguments (names after help, or nothing), the words that select a command as WORD:NUMBER, the
+# words offered for them, its options as WORD:ARGUMENT:VALUE and its positionals as VALUE/REPEAT.
+# A VALUE is switch, request (help or version), word, path, or the largest number it takes.
+@TABLES@
+# How the parser reads a word: an option word begins with the dash and has more after it; the end
+# of the options; the beginning of a long option; the value within an option word.
+_@FN@_dash=@DASH@
+_@FN@_end_of_options=@END_OF_OPTIONS@
+_@FN@_long_prefix=@LONG_PREFIX@
+_@FN@_separator=@SEPARATOR@
 
 _@FN@()
 {
+    # shellcheck disable=SC2034 # prev is _init_completion's, not used here
     local cur prev words cword
     # Words whole, as the parser gets them: not broken at = or :.
     _init_completion -n =: || return
@@ -66,7 +92,7 @@ _@FN@()
         [[ $ended ]] || _@FN@_offer "${_@FN@_node_offered[node]-}"
         return
     fi
-    slots=(${_@FN@_node_positionals[node]-})
+    read -ra slots <<<"${_@FN@_node_positionals[node]-}"
     if ((slot < ${#slots[@]})); then
         if [[ ${slots[slot]} == path/* && $ended ]]; then
             _@FN@_files
@@ -77,7 +103,7 @@ _@FN@()
     fi
     [[ $ended ]] || _@FN@_unused_options
 } &&
-    complete -F _@FN@ @NAMES@
+    complete -F _@FN@ @COMMANDS@
 
 # Sets passed to the words before the cursor as the shell will pass them to the program. Only a
 # word that holds a quote, an escape or an expansion is given to dequote, which evaluates it; all
@@ -89,7 +115,7 @@ _@FN@_dequote_words()
     local unsafe='\$\(|`' j
     local -a at=() dequoted=()
     for j in "${!passed[@]}"; do
-        [[ ${passed[j]} == *[\\\'\"\$\`~*?[{]* ]] || continue
+        [[ ${passed[j]} == *[\\\'\"\$\`~*?[\{]* ]] || continue
         [[ ! ${passed[j]} =~ $unsafe ]] || return
         at+=("$j")
     done
@@ -166,7 +192,7 @@ _@FN@_take_option()
 
 _@FN@_take_positional()
 {
-    slots=(${_@FN@_node_positionals[node]-})
+    read -ra slots <<<"${_@FN@_node_positionals[node]-}"
     ((slot < ${#slots[@]})) || return
     _@FN@_takes "${slots[slot]%/*}" "$1" || return
     if [[ ${slots[slot]} == */rest ]]; then
@@ -179,11 +205,10 @@ _@FN@_take_positional()
 # Follows the route of the current command named $1.
 _@FN@_route()
 {
-    local -a route=(${_@FN@_node_routes[node]-})
-    local j
-    for ((j = 0; j < ${#route[@]}; j += 2)); do
-        if [[ ${route[j]} == "$1" ]]; then
-            node=${route[j + 1]}
+    local route
+    for route in ${_@FN@_node_routes[node]-}; do
+        if [[ ${route%:*} == "$1" ]]; then
+            node=${route##*:}
             return 0
         fi
     done

@@ -1,4 +1,17 @@
+# fish completion for @PROGRAMS@
+# @NOTICE@
+#
+# The same walk as bash's (see there), over the tokens before the cursor. It prints the
+# candidates, each with a tab and its description. A fish function sees no other function's
+# variables, so each table is a function that prints its records, the helpers print what they
+# find, and the rule of option words is written into them.
 
+# For each command by number, 0 being @PROGRAM@ itself: what its words are read as when not as
+# arguments (names after help, or nothing), the words that select a command, each with its number,
+# the words offered for them, each with its description, its options as word, argument, value and
+# description, and its positionals as VALUE/REPEAT; a record a line, its fields apart by tabs. A
+# value is switch, request (help or version), word, path, or the largest number it takes.
+@TABLES@
 function __@FN@_is_option_word
     string match -qr -- @OPTION_WORD@ "$argv[1]"
 end

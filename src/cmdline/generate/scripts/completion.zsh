@@ -1,7 +1,23 @@
+#compdef @COMMANDS@
+# zsh completion for @PROGRAMS@
+# @NOTICE@
+#
+# The same walk as bash's (see there), over $words up to $CURRENT.
+
+# For each command by number (the element number less one), 0 being @PROGRAM@ itself: what its
+# words are read as when not as arguments (names after help, or nothing), the words that select a
+# command, each with its number, the words offered for them, each with its description, its
+# options as WORD, ARGUMENT, VALUE and description, and its positionals as VALUE/REPEAT; a record
+# a line, its fields apart by tabs. A VALUE is switch, request (help or version), word, path, or
+# the largest number it takes.
+@TABLES@
+# How the parser reads a word: an option word begins with the dash and has more after it; the end
+# of the options; the beginning of a long option; the value within an option word.
+local dash=@DASH@ end_of_options=@END_OF_OPTIONS@ long_prefix=@LONG_PREFIX@ separator=@SEPARATOR@
 
 local node=0 slot=1 want= rest= ended= named= word name value has_value i
 local -A given
-local -a slots found kav_commands
+local -a slots found
 
 _@FN@_is_option_word() {
   (( $#1 > 1 )) && [[ ${1[1]} == "$dash" ]]
@@ -94,23 +110,29 @@ _@FN@_takes() {
   (( $#digits < $#1 )) || { (( $#digits == $#1 )) && [[ ! $digits > $1 ]] }
 }
 
+# Offers the commands of the current command, with their descriptions.
 _@FN@_offer_commands() {
-  kav_commands=(${(f)cmd_offered[node+1]})
-  (( $#kav_commands )) && _describe -t commands command kav_commands
+  local record
+  local -a fields offered_commands
+  for record in ${(f)cmd_offered[node+1]}; do
+    fields=("${(@ps:\t:)record}")
+    offered_commands+=("${fields[1]//:/\\:}${fields[2]:+:$fields[2]}")
+  done
+  (( $#offered_commands )) && _describe -t commands command offered_commands
 }
 
 # Offers the options of the current command that the line has not given yet: each is taken once.
 # Any arguments go to _describe before its own.
 _@FN@_unused_options() {
   local record
-  local -a fields kav_options
+  local -a fields offered_options
   for record in ${(f)cmd_options[node+1]}; do
     fields=("${(@ps:\t:)record}")
     if [[ -z ${given[$fields[2]]} ]]; then
-      kav_options+=("${fields[1]//:/\\:}${fields[4]:+:$fields[4]}")
+      offered_options+=("${fields[1]//:/\\:}${fields[4]:+:$fields[4]}")
     fi
   done
-  (( $#kav_options )) && _describe "$@" -t options option kav_options
+  (( $#offered_options )) && _describe "$@" -t options option offered_options
 }
 
 # The file names as a word of their own: none that the parser would read as an option.
