@@ -2,6 +2,9 @@
 // each shell come back unchanged from that shell, and roff text is escaped and broken into lines
 // that roff reads as text. The command lines of kav-generate and of greet_generate, the engine's
 // generator for any program, run on greet's grammar, which is the one greet itself runs.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include "cmdline/error.hpp"
+#include "cmdline/generate/man_page.hpp"
 #include "cmdline/generate/roff.hpp"
 #include "cmdline/generate/shell_text.hpp"
 #include "cmdline/message.hpp"
+#include "cmdline/spec.hpp"
+#include "cmdline/value.hpp"
 #include "greet_program.hpp"
 #include "outside.hpp"
 
@@ -201,6 +207,54 @@ TEST(GenerateCommandLine, RefusesASourceDateEpochThatIsNotANumberOfSeconds) {
   // A completion has no date, and needs no SOURCE_DATE_EPOCH.
   EXPECT_EQ(run("SOURCE_DATE_EPOCH=86400x " + sh_quoted(KAV_GENERATE) + " completion bash").status,
             0);
+}
+
+// A grammar unlike kav's and greet's: a root without commands, with an option and a positional of
+// its own, and without a version.
+constexpr cmdline::ArgSpec tool_args[] = {
+    {.id = "verbose",
+     .long_name = "verbose",
+     .short_name = 'v',
+     .help = "Say more",
+     .action = cmdline::Action::set_true},
+    {.id = "file",
+     .value_name = "FILE",
+     .help = "The file to read",
+     .kind = &cmdline::path_kind,
+     .positional = true,
+     .required = true},
+};
+constexpr cmdline::CommandSpec tool{.name = "tool", .about = "Read a file", .args = tool_args};
+
+// Its page documents the root's own arguments under OPTIONS, has no COMMANDS, names no version,
+// and mandoc finds nothing to say of it.
+TEST(ManPage, OfARootWithoutCommands) {
+  const std::string page = generate::man_page(tool, {.date = "2025-01-31"});
+  EXPECT_NE(page.find("\n.TH TOOL 1 2025-01-31 \"tool\" \"User Commands\"\n"), std::string::npos)
+      << page;
+  const std::size_t options = page.find("\n.SH OPTIONS\n");
+  ASSERT_NE(options, std::string::npos) << page;
+  const std::size_t verbose =
+      page.find("\\%\\fB\\-v\\fR, \\%\\fB\\-\\-verbose\\fR\nSay more\n", options);
+  const std::size_t file =
+      page.find("\\%\\fIFILE\\fR\nThe file to read\n.br\nRequired. The name of a file.\n", options);
+  EXPECT_NE(verbose, std::string::npos) << page;
+  EXPECT_NE(file, std::string::npos) << page;
+  EXPECT_GT(page.find("\n.SH EXIT STATUS\n"), std::max(verbose, file)) << "not under OPTIONS";
+  EXPECT_EQ(page.find(".SH COMMANDS"), std::string::npos) << page;
+  std::string flowed = page;
+  std::ranges::replace(flowed, '\n', ' ');
+  EXPECT_NE(flowed.find("is driven by its command line: the words after it are its arguments and "
+                        "options, in any order."),
+            std::string::npos)
+      << page;
+  const std::filesystem::path file_name =
+      std::filesystem::temp_directory_path() / ("kav-tool-" + std::to_string(::getpid()) + ".1");
+  std::ofstream(file_name) << page;
+  const Ran lint = run("mandoc -T lint " + sh_quoted(file_name.string()) + " 2>&1");
+  std::filesystem::remove(file_name);
+  EXPECT_EQ(lint.status, 0);
+  EXPECT_EQ(lint.output, "");
 }
 
 // greet's grammar, as the tests read it from greet's declarations (greet_program.cpp), is the one
