@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The examples, examples/parse_line.cpp and examples/greet.cpp, built against the installed
-# package as a user would build them: with CMake's find_package, and parse_line with pkg-config.
+# package as a user would build them: with CMake's find_package, and parse_line with pkg-config;
+# and a generator of greet's completions and page, with find_package.
 # Then every installed header is compiled on its own with the package's include path alone, the
 # README is checked to show the example as it is, and the installed files are checked for paths
 # into the build or source tree, which would not exist on a user's machine.
@@ -44,6 +45,31 @@ if cmake -S "$source/examples" -B "$work/cmake" -G Ninja -DCMAKE_CXX_COMPILER="$
 else
   fail "find_package build"
   cat "$work/cmake.log"
+fi
+
+# The engine's generators (kav::cmdline_generate) built against the package: greet's generator
+# writes what the build's writes, from any working directory.
+mkdir -p "$work/generate-src"
+cat >"$work/generate-src/CMakeLists.txt" <<END
+cmake_minimum_required(VERSION 3.25)
+project(greet_generate LANGUAGES CXX)
+find_package(kav_cli 1.9 CONFIG REQUIRED)
+add_executable(greet_generate "$source/tests/greet_generate.cpp" "$source/tests/greet_program.cpp")
+target_link_libraries(greet_generate PRIVATE kav::cmdline_generate)
+END
+if cmake -S "$work/generate-src" -B "$work/generate" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
+     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+     >"$work/generate.log" 2>&1 &&
+   cmake --build "$work/generate" >>"$work/generate.log" 2>&1; then
+  for words in "completion bash" "completion zsh" "completion fish" "man"; do
+    cmp -s <(cd / && SOURCE_DATE_EPOCH=0 "$work/generate/greet_generate" $words) \
+           <(SOURCE_DATE_EPOCH=0 "$build/tests/greet_generate" $words) ||
+      fail "greet_generate $words, built against the package, writes another text"
+  done
+  echo "== greet_generate"
+else
+  fail "the generator's build"
+  cat "$work/generate.log"
 fi
 
 # pkg-config kav_cli
