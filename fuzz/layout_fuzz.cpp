@@ -228,14 +228,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::vector<ArgSpec> args((settings >> 2U) & 3U);
   for (std::size_t index = 0; index < args.size(); ++index) {
-    args[index] = {
-        .id = "option",
-        .long_name = input.name(),
-        .short_name = (settings & 0x40U) != 0 ? static_cast<char>('a' + index) : '\0',
-        .value_name = input.name(),
-        .help = input.text(),
-        .kind = index == 0 ? nullptr : &cmdline::text_kind,
-        .action = index == 0 ? cmdline::Action::set_true : cmdline::Action::set};
+    args[index] = {.id = "option",
+                   .long_name = input.name(),
+                   .short_name = (settings & 0x40U) != 0 ? static_cast<char>('a' + index) : '\0',
+                   .value_name = input.name(),
+                   .help = input.text(),
+                   .kind = index == 0 ? nullptr : &cmdline::text_kind,
+                   .action = index == 0 ? cmdline::Action::set_true : cmdline::Action::set};
   }
   if ((settings & 0x20U) != 0 && children.empty()) {
     args.push_back({.id = "positional",

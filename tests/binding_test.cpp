@@ -1,12 +1,11 @@
 // The binding from parse results to the model, and the four operations it reads them with.
 // Results are made by hand here: a declaration that disagrees with the model does not compile,
 // so these errors cannot be reached through the parser.
-#include "cmdline/bind.hpp"
-
 #include <gtest/gtest.h>
 
 #include "cli/grammar.hpp"
 #include "cli/render.hpp"
+#include "cmdline/bind.hpp"
 
 namespace kav::cli {
 namespace {
@@ -52,9 +51,8 @@ TEST(Binding, SubcommandThatIsNotACommand) {
 
   const auto commands = Commands::from_matches(root);
   ASSERT_FALSE(commands);
-  expect_error(commands.error(),
-               ErrorKind::unbound_subcommand,
-               "the subcommand 'bogus' wasn't recognized");
+  expect_error(
+      commands.error(), ErrorKind::unbound_subcommand, "the subcommand 'bogus' wasn't recognized");
 
   Storage live_storage;
   ParseMatches live(command_spec<Live>, live_storage);
@@ -64,6 +62,30 @@ TEST(Binding, SubcommandThatIsNotACommand) {
   expect_error(live_commands.error(),
                ErrorKind::unbound_subcommand,
                "the subcommand 'bogus' wasn't recognized");
+}
+
+// A command of another grammar is chosen by its name, as kav's own would be; none of kav's values
+// are in its matches, so the first field that must hold one is reported, and a command without
+// fields is bound whole.
+TEST(Binding, ACommandOfAnotherGrammarByTheNameOfOneOfKavs) {
+  constexpr cmdline::CommandSpec other_setup{.name = "setup"};
+  Storage storage;
+  ParseMatches root = root_choosing(other_setup, storage);
+  expect_error(Commands::from_matches(root).error(),
+               ErrorKind::unbound_value,
+               "the following required argument was not provided: id");
+  constexpr cmdline::CommandSpec other_whoami{.name = "whoami"};
+  Storage whoami_storage;
+  ParseMatches whoami = root_choosing(other_whoami, whoami_storage);
+  const auto commands = Commands::from_matches(whoami);
+  ASSERT_TRUE(commands) << commands.error().message;
+  EXPECT_EQ(*commands, Commands{Whoami{}});
+  // An alias is no name a binding knows.
+  constexpr cmdline::CommandSpec other_deliver{.name = "deliver"};
+  Storage deliver_storage;
+  ParseMatches deliver = root_choosing(other_deliver, deliver_storage);
+  EXPECT_EQ(cmdline::name_of(Commands::from_matches(deliver).error().kind),
+            cmdline::name_of(ErrorKind::unbound_subcommand));
 }
 
 TEST(Binding, ReportsTheFirstMissingFieldInDeclarationOrder) {

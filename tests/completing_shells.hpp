@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ inline std::set<std::string> words_of(const Offers& offers) {
 }
 
 // A home for the shells, with `kav` and `kav-parse` on its PATH (fish completes only commands that
-// exist), a directory with files (body.txt, notes/ and -notes) and one without any.
+// exist) and any other program added, a directory with files (body.txt, notes/ and -notes) and one
+// without any.
 class Home {
  public:
   Home()
@@ -51,6 +53,11 @@ class Home {
   Home(const Home&) = delete;
   Home& operator=(const Home&) = delete;
   ~Home() { std::filesystem::remove_all(root_); }
+
+  // Puts `program` on the home's PATH as `name`.
+  void add_program(std::string_view name, const std::filesystem::path& program) {
+    std::filesystem::create_symlink(program, root_ / "bin" / name);
+  }
 
   [[nodiscard]] std::filesystem::path root() const { return root_; }
   [[nodiscard]] std::filesystem::path files() const { return root_ / "files"; }

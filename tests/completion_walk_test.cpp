@@ -1,8 +1,8 @@
-// The completion walks against the parser. On random lines made of the grammar's own words, dash
-// words, values and repeats, each word at times quoted or escaped as a person may type it, at every
-// prefix, each shell offers what the parser takes there and
-// nothing where the parser already refuses the line. And a walk reads option words by the rule it
-// was generated with.
+// The completion walks against the parser, for kav's command line and for greet's. On random lines
+// made of the grammar's own words, dash words, values and repeats, each word at times quoted or
+// escaped as a person may type it, at every prefix, each shell offers what the parser takes there
+// and nothing where the parser already refuses the line. And a walk reads option words by the
+// rule it was generated with.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,15 +24,16 @@
 #include "cli/grammar.hpp"
 #include "cli/parse_cli.hpp"
 #include "cmdline/builtins.hpp"
+#include "cmdline/generate/completion.hpp"
 #include "cmdline/syntax.hpp"
 #include "completing_shells.hpp"
-#include "generate/completion_scripts.hpp"
-#include "generate/completion_tree.hpp"
+#include "greet_program.hpp"
 
 namespace kav::test {
 namespace {
 
 namespace fs = std::filesystem;
+namespace generate = cmdline::generate;
 using cmdline::CommandSpec;
 using cmdline::ErrorKind;
 using Words = std::vector<std::string>;
@@ -41,8 +43,41 @@ Words with(Words words, std::string_view word) {
   return words;
 }
 
-std::string line_of(const Words& words, std::string_view current) {
-  std::string line = "kav ";
+// A command line under test: its grammar, the parse that its program reads a line with, and
+// where its completion scripts are installed.
+struct Grammar {
+  const CommandSpec* root = nullptr;
+  // The kind of the rejection of `argv` (element 0 the program's name), or none when it is taken.
+  std::optional<ErrorKind> (*outcome)(std::span<const std::string_view> argv) = nullptr;
+  fs::path share{};    // empty: where the package test installed them
+  fs::path program{};  // the program to put on PATH under the root's name, where none is
+
+  [[nodiscard]] std::string_view name() const { return root->name; }
+};
+
+std::optional<ErrorKind> kav_outcome(std::span<const std::string_view> argv) {
+  const auto parsed = cli::parse_line(argv);
+  return parsed ? std::nullopt : std::optional(parsed.error().kind());
+}
+
+std::optional<ErrorKind> greet_outcome(std::span<const std::string_view> argv) {
+  const std::optional<cmdline::Rejection> rejection = greet::rejection(argv);
+  return rejection ? std::optional(rejection->kind()) : std::nullopt;
+}
+
+Grammar kav_grammar() {
+  return {.root = &cli::grammar(), .outcome = &kav_outcome};
+}
+
+Grammar greet_grammar() {
+  return {.root = &greet::grammar(),
+          .outcome = &greet_outcome,
+          .share = KAV_GREET_SHARE,
+          .program = KAV_GREET};
+}
+
+std::string line_of(std::string_view program, const Words& words, std::string_view current) {
+  std::string line = std::string(program) + ' ';
   for (const std::string& word : words) {
     line += word + ' ';
   }
@@ -133,14 +168,10 @@ Vocabulary vocabulary_of(const CommandSpec& root) {
 
 // --- The parser's view of a line
 
-std::optional<ErrorKind> outcome(const Words& words) {
-  std::vector<std::string_view> argv{"kav"};
+std::optional<ErrorKind> outcome(const Grammar& grammar, const Words& words) {
+  std::vector<std::string_view> argv{grammar.name()};
   argv.insert(argv.end(), words.begin(), words.end());
-  const auto parsed = cli::parse_line(argv);
-  if (parsed) {
-    return std::nullopt;
-  }
-  return parsed.error().kind();
+  return grammar.outcome(argv);
 }
 
 // Words that name nothing in the grammar: a plain one, and one read as an option.
@@ -148,8 +179,8 @@ constexpr std::string_view stranger = "zz-stranger";
 const std::string stranger_option = cmdline::long_option(stranger);
 
 // Whether the parser refuses `words` whatever words follow them.
-bool refused(const Words& words) {
-  const std::optional<ErrorKind> kind = outcome(words);
+bool refused(const Grammar& grammar, const Words& words) {
+  const std::optional<ErrorKind> kind = outcome(grammar, words);
   if (!kind) {
     return false;
   }
@@ -162,7 +193,8 @@ bool refused(const Words& words) {
     case ErrorKind::repeated_argument: return true;
     // Missing at the end of the line, the value may follow; missing because a dash word came,
     // it never will.
-    case ErrorKind::missing_value: return outcome(with(words, "1")) == ErrorKind::missing_value;
+    case ErrorKind::missing_value:
+      return outcome(grammar, with(words, "1")) == ErrorKind::missing_value;
     default: return false;
   }
 }
@@ -172,25 +204,27 @@ bool asks_for_text(std::optional<ErrorKind> kind) {
 }
 
 // Whether `words` ask for help or the version whatever words follow them.
-bool finished(const Words& words) {
-  return asks_for_text(outcome(words)) && asks_for_text(outcome(with(words, stranger)));
+bool finished(const Grammar& grammar, const Words& words) {
+  return asks_for_text(outcome(grammar, words)) &&
+         asks_for_text(outcome(grammar, with(words, stranger)));
 }
 
 // What the parser makes of a prefix, and so what a shell is to offer after it.
 class Reading {
  public:
-  Reading(const Vocabulary& vocabulary, Words prefix)
-      : vocabulary_(vocabulary), prefix_(std::move(prefix)) {
-    if (refused(prefix_)) {
+  Reading(const Grammar& grammar, const Vocabulary& vocabulary, Words prefix)
+      : grammar_(grammar), vocabulary_(vocabulary), prefix_(std::move(prefix)) {
+    if (refused(grammar_, prefix_)) {
       closed_ = true;
       verdict_ = "; the parser refuses the line before it (" +
-                 std::string(cmdline::name_of(*outcome(prefix_))) + ")";
-    } else if (finished(prefix_)) {
+                 std::string(cmdline::name_of(*outcome(grammar_, prefix_))) + ")";
+    } else if (finished(grammar_, prefix_)) {
       closed_ = true;
       verdict_ = "; the line before it asks for help or the version";
     } else {
-      reads_options_ = outcome(with(prefix_, stranger_option)) == ErrorKind::unknown_argument;
-      plain_ = outcome(with(prefix_, stranger));
+      reads_options_ =
+          outcome(grammar_, with(prefix_, stranger_option)) == ErrorKind::unknown_argument;
+      plain_ = outcome(grammar_, with(prefix_, stranger));
     }
   }
 
@@ -200,7 +234,7 @@ class Reading {
   // Whether the parser takes `word` after the prefix, or may still take the line once more
   // words follow.
   [[nodiscard]] bool takes(std::string_view word) const {
-    return !closed_ && !refused(with(prefix_, word));
+    return !closed_ && !refused(grammar_, with(prefix_, word));
   }
 
   // The words to offer for a current word of "" or "-": nothing once the line is refused or has
@@ -245,11 +279,13 @@ class Reading {
         return child_names(*parent, true);
       }
     }
-    ADD_FAILURE() << "after " << line_of(prefix_, "") << " the parser takes the names "
-                  << listed(names) << ", which are no command's children";
+    ADD_FAILURE() << "after " << line_of(grammar_.name(), prefix_, "")
+                  << " the parser takes the names " << listed(names)
+                  << ", which are no command's children";
     return names;
   }
 
+  const Grammar& grammar_;
   const Vocabulary& vocabulary_;
   Words prefix_;
   bool closed_ = false;
@@ -262,8 +298,8 @@ class Reading {
 
 class LineMaker {
  public:
-  LineMaker(const Vocabulary& vocabulary, std::uint64_t seed)
-      : vocabulary_(vocabulary), random_(seed) {}
+  LineMaker(const Grammar& grammar, const Vocabulary& vocabulary, std::uint64_t seed)
+      : grammar_(grammar), vocabulary_(vocabulary), random_(seed) {}
 
   // Mostly a command's path, then up to eight words. A word is drawn up to three times until the
   // parser takes it, so that lines reach deep before they are refused; a line refused, or that
@@ -275,11 +311,11 @@ class LineMaker {
     }
     for (std::size_t count = below(9); count > 0; --count) {
       std::string next = word(words);
-      for (int draw = 1; draw < 3 && refused(with(words, next)); ++draw) {
+      for (int draw = 1; draw < 3 && refused(grammar_, with(words, next)); ++draw) {
         next = word(words);
       }
       words.push_back(std::move(next));
-      if ((refused(words) || finished(words)) && below(4) != 0) {
+      if ((refused(grammar_, words) || finished(grammar_, words)) && below(4) != 0) {
         break;
       }
     }
@@ -398,6 +434,7 @@ class LineMaker {
     }
   }
 
+  const Grammar& grammar_;
   const Vocabulary& vocabulary_;
   std::mt19937_64 random_;  // the same numbers everywhere, unlike the standard distributions
 };
@@ -417,19 +454,25 @@ struct Query {
 };
 
 struct Trial {
+  Grammar grammar;
   Shell shell;
   std::size_t lines = 0;  // how many random lines, each tried at every prefix
 
-  friend void PrintTo(const Trial& trial, std::ostream* out) { *out << trial.shell.name; }
+  friend void PrintTo(const Trial& trial, std::ostream* out) {
+    *out << trial.grammar.name() << " in " << trial.shell.name;
+  }
 };
 
-std::vector<Query> queries_of(const Vocabulary& vocabulary, std::uint64_t seed, std::size_t lines) {
-  LineMaker maker(vocabulary, seed);
+std::vector<Query> queries_of(const Grammar& grammar,
+                              const Vocabulary& vocabulary,
+                              std::uint64_t seed,
+                              std::size_t lines) {
+  LineMaker maker(grammar, vocabulary, seed);
   std::vector<Query> queries;
   std::set<std::string> seen;
   const auto add =
       [&](const Words& prefix, const Words& typed, const std::string& current, bool exact) {
-        if (seen.insert(line_of(typed, current)).second) {
+        if (seen.insert(line_of(grammar.name(), typed, current)).second) {
           queries.push_back({prefix, typed, current, exact});
         }
       };
@@ -466,17 +509,26 @@ TEST_P(CompletionAgreesWithTheParser, AtEveryPrefixOfRandomLines) {
   const std::size_t lines = number_from_environment("KAV_COMPLETION_LINES", GetParam().lines);
   SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(lines) +
                " lines (KAV_COMPLETION_SEED and KAV_COMPLETION_LINES set others)");
-  const Vocabulary vocabulary = vocabulary_of(cli::grammar());
-  const std::vector<Query> queries = queries_of(vocabulary, seed, lines);
+  const Grammar& grammar = GetParam().grammar;
+  const Vocabulary vocabulary = vocabulary_of(*grammar.root);
+  const std::vector<Query> queries = queries_of(grammar, vocabulary, seed, lines);
   std::vector<std::string> typed;
   for (const Query& query : queries) {
-    typed.push_back(line_of(query.typed, query.current));
+    typed.push_back(line_of(grammar.name(), query.typed, query.current));
   }
-  const Home home;
-  const std::vector<Offers> offers = complete(
-      {.shell = GetParam().shell, .home = home, .directory = home.empty(), .seconds = 480}, typed);
-  std::cout << GetParam().shell.name << ": " << lines << " lines, " << queries.size()
-            << " completions\n";
+  Home home;
+  if (!grammar.program.empty()) {
+    home.add_program(grammar.name(), grammar.program);
+  }
+  const std::vector<Offers> offers =
+      complete({.shell = GetParam().shell,
+                .home = home,
+                .directory = home.empty(),
+                .share = grammar.share.empty() ? installed_share() : grammar.share,
+                .seconds = 480},
+               typed);
+  std::cout << grammar.name() << " in " << GetParam().shell.name << ": " << lines << " lines, "
+            << queries.size() << " completions\n";
 
   std::map<Words, Reading> readings;
   constexpr int most_faults_shown = 20;
@@ -484,7 +536,7 @@ TEST_P(CompletionAgreesWithTheParser, AtEveryPrefixOfRandomLines) {
   for (std::size_t index = 0; index < queries.size() && faults < most_faults_shown; ++index) {
     const Query& query = queries[index];
     const Reading& reading =
-        readings.try_emplace(query.prefix, vocabulary, query.prefix).first->second;
+        readings.try_emplace(query.prefix, grammar, vocabulary, query.prefix).first->second;
     const std::set<std::string> offered = words_of(offers[index]);
     if (query.exact) {
       const std::set<std::string> expected = reading.offers(query.current);
@@ -509,9 +561,17 @@ TEST_P(CompletionAgreesWithTheParser, AtEveryPrefixOfRandomLines) {
 
 INSTANTIATE_TEST_SUITE_P(Shells,
                          CompletionAgreesWithTheParser,
-                         testing::Values(Trial{shell_named("bash"), 3000},
-                                         Trial{shell_named("zsh"), 300},
-                                         Trial{shell_named("fish"), 1500}),
+                         testing::Values(Trial{kav_grammar(), shell_named("bash"), 3000},
+                                         Trial{kav_grammar(), shell_named("zsh"), 300},
+                                         Trial{kav_grammar(), shell_named("fish"), 1500}),
+                         [](const auto& info) { return info.param.shell.name; });
+
+// greet's grammar is small: fewer lines reach all of it.
+INSTANTIATE_TEST_SUITE_P(Greet,
+                         CompletionAgreesWithTheParser,
+                         testing::Values(Trial{greet_grammar(), shell_named("bash"), 1000},
+                                         Trial{greet_grammar(), shell_named("zsh"), 100},
+                                         Trial{greet_grammar(), shell_named("fish"), 500}),
                          [](const auto& info) { return info.param.shell.name; });
 
 // --- Another rule of option words
@@ -529,14 +589,10 @@ void write_file(const fs::path& path, const std::string& text) {
 // The three scripts, generated with `syntax`, laid out as in an installed share/.
 void write_scripts(const fs::path& share, const cmdline::WordSyntax& syntax) {
   const CommandSpec& root = cli::grammar();
-  const auto tree = generate::completion_tree(root, syntax);
-  const std::array programs{root.name};
-  write_file(share / "bash-completion" / "completions" / root.name,
-             generate::bash_completion(tree, programs, syntax));
-  write_file(share / "zsh" / "site-functions" / ("_" + std::string(root.name)),
-             generate::zsh_completion(tree, programs, syntax));
-  write_file(share / "fish" / "vendor_completions.d" / (std::string(root.name) + ".fish"),
-             generate::fish_completion(tree, programs, syntax));
+  for (const generate::Shell shell : generate::all_shells) {
+    write_file(share / generate::completion_file(shell, root.name),
+               generate::completion_script(shell, root, {.syntax = syntax}));
+  }
 }
 
 class CompletionByAnotherSyntax : public testing::TestWithParam<Shell> {};

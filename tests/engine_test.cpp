@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cmdline/bind.hpp"
+#include "cmdline/derive.hpp"
 #include "cmdline/message.hpp"
 #include "cmdline/parser.hpp"
 #include "cmdline/validate.hpp"
@@ -31,14 +33,17 @@ constexpr ArgSpec leaf_args[] = {
 constexpr AliasSpec leaf_aliases[] = {{.name = "lf", .visible = true}};
 constexpr CommandSpec leaf{
     .name = "leaf", .about = "A leaf", .aliases = leaf_aliases, .args = leaf_args};
-constexpr ArgSpec tail_args[] = {
-    {.id = "first", .value_name = "FIRST", .kind = &text_kind, .positional = true, .required = true},
-    {.id = "rest",
-     .value_name = "REST",
-     .kind = &text_kind,
-     .action = Action::append,
-     .positional = true,
-     .trailing = true}};
+constexpr ArgSpec tail_args[] = {{.id = "first",
+                                  .value_name = "FIRST",
+                                  .kind = &text_kind,
+                                  .positional = true,
+                                  .required = true},
+                                 {.id = "rest",
+                                  .value_name = "REST",
+                                  .kind = &text_kind,
+                                  .action = Action::append,
+                                  .positional = true,
+                                  .trailing = true}};
 constexpr CommandSpec tail{.name = "tail", .about = "A list", .args = tail_args};
 constexpr const CommandSpec* group_children[] = {&leaf, &tail};
 constexpr ArgSpec group_args[] = {{.id = "level",
@@ -156,20 +161,132 @@ INSTANTIATE_TEST_SUITE_P(
         Line{{"group", "tail", "a", "b", "-c", "--", "d"},
              {},
              "prog opt=- flag=off / group level=- / tail first=a rest=[b,-c,--,d]"},
-        Line{{"group", "tail", "a"}, {}, "prog opt=- flag=off / group level=- / tail first=a rest=-"},
+        Line{{"group", "tail", "a"},
+             {},
+             "prog opt=- flag=off / group level=- / tail first=a rest=-"},
         // A group that shows its help when empty shows it whatever its parent was given.
         Line{{"--flag", "group"}, ErrorKind::display_help_on_empty, "A group\n\nUsage: prog group"},
         Line{{"--opt", "x", "group"}, ErrorKind::display_help_on_empty, "Usage: prog group"},
         Line{{"group", "--level", "1"}, ErrorKind::missing_subcommand, "a subcommand is required"},
         // The version is the root's; asked of a command below, the tip points to it.
         Line{{"-V"}, ErrorKind::display_version, "prog 2.0"},
-        Line{{"group", "-V"}, ErrorKind::unknown_argument, "to print the version, use 'prog --version'"},
+        Line{{"group", "-V"},
+             ErrorKind::unknown_argument,
+             "to print the version, use 'prog --version'"},
         Line{{"group", "leaf", "y", "--version"},
              ErrorKind::unknown_argument,
              "to print the version, use 'prog --version'"},
         Line{{"group", "--level", "256", "leaf", "y"},
              ErrorKind::invalid_value,
              "the largest allowed is 255"}));
+
+// --- The same paths, declared on structs: a group of commands held beside the root's own options
+// (and declared before them), a visible alias, an optional group, a trailing list.
+
+struct Leaf {
+  std::string arg;
+  std::optional<std::uint8_t> level;
+  friend bool operator==(const Leaf&, const Leaf&) = default;
+};
+CMDLINE_COMMAND(Leaf,
+                {.name = "leaf", .about = "A leaf", .alias = "lf", .hidden_alias = "lv"},
+                positional(CMDLINE_FIELD(arg)),
+                option(CMDLINE_FIELD(level), short_name('l')))
+
+struct Tail {
+  std::string first;
+  std::vector<std::string> rest;
+  friend bool operator==(const Tail&, const Tail&) = default;
+};
+CMDLINE_COMMAND(Tail,
+                {.name = "tail", .about = "A list"},
+                positional(CMDLINE_FIELD(first)),
+                positional(CMDLINE_FIELD(rest), trailing))
+
+struct Typed {
+  std::optional<std::variant<Leaf, Tail>> command;
+  bool flag{};
+  std::uint32_t count{};
+  friend bool operator==(const Typed&, const Typed&) = default;
+};
+CMDLINE_COMMAND(Typed,
+                {.name = "typed", .about = "A program", .version = "3.1"},
+                subcommands(CMDLINE_FIELD(command)),
+                switch_(CMDLINE_FIELD(flag), short_name('f')),
+                option(CMDLINE_FIELD(count), default_value("7")))
+
+static_assert(well_formed(command_spec<Typed>));
+static_assert(command_spec<Typed>.args.size() == 2, "a group of commands is no argument");
+static_assert(!command_spec<Typed>.child_required, "an optional group may be left out");
+
+struct TypedLine {
+  std::vector<std::string_view> words;  // after the program's name
+  std::variant<Typed, ErrorKind> outcome;
+};
+
+void PrintTo(const TypedLine& line, std::ostream* out) {
+  *out << "typed";
+  for (const std::string_view word : line.words) {
+    *out << ' ' << word;
+  }
+}
+
+class DeclaredGrammar : public testing::TestWithParam<TypedLine> {};
+
+TEST_P(DeclaredGrammar, BindsTheLineIntoItsStructs) {
+  std::vector<std::string_view> argv{"typed"};
+  argv.insert(argv.end(), GetParam().words.begin(), GetParam().words.end());
+  const auto parsed = parse_as<Typed>(argv);
+  if (const auto* expected = std::get_if<Typed>(&GetParam().outcome)) {
+    ASSERT_TRUE(parsed) << message(parsed.error());
+    EXPECT_EQ(*parsed, *expected);
+    return;
+  }
+  ASSERT_FALSE(parsed);
+  EXPECT_EQ(name_of(parsed.error().kind()), name_of(std::get<ErrorKind>(GetParam().outcome)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines,
+    DeclaredGrammar,
+    testing::Values(
+        // The root's own options, beside its group and declared after it, in their own places.
+        TypedLine{{"-f", "--count", "3", "leaf", "x"}, Typed{Leaf{"x", std::nullopt}, true, 3}},
+        TypedLine{{"--count=0", "tail", "a", "b", "-c"},
+                  Typed{Tail{"a", {"b", "-c"}}, false, 0}},
+        // An optional group left out, and the default of an option.
+        TypedLine{{"-f"}, Typed{std::nullopt, true, 7}},
+        TypedLine{{}, Typed{std::nullopt, false, 7}},
+        // A visible alias and a hidden one are the command itself.
+        TypedLine{{"lf", "x", "-l", "2"}, Typed{Leaf{"x", std::uint8_t{2}}, false, 7}},
+        TypedLine{{"lv", "x"}, Typed{Leaf{"x", std::nullopt}, false, 7}},
+        TypedLine{{"tail", "a"}, Typed{Tail{"a", {}}, false, 7}},
+        // The field's type bounds the number: level is a byte.
+        TypedLine{{"leaf", "x", "--level", "256"}, ErrorKind::invalid_value},
+        TypedLine{{"leaf", "x", "--version"}, ErrorKind::unknown_argument},
+        TypedLine{{"--version"}, ErrorKind::display_version},
+        TypedLine{{"leaf", "x", "-f"}, ErrorKind::unknown_argument}));
+
+// Matches of another grammar hold nothing of a struct's arguments, even under the same names.
+TEST(DeclaredGrammar, BindingMatchesOfAnotherGrammarTellsWhatItCouldNotFill) {
+  StorageFor<leaf> storage;
+  ParseMatches matches(leaf, storage);
+  matches.record(0, std::string_view("x"));
+  Leaf bound;
+  const std::optional<Facts> unfilled = bind(bound, matches);
+  ASSERT_TRUE(unfilled);
+  EXPECT_EQ(*unfilled, Facts(facts::UnboundValue{"arg"}));
+}
+
+TEST(DeclaredGrammar, ShowsAVisibleAliasAndNoHiddenOne) {
+  const std::vector<std::string_view> argv{"typed", "--help"};
+  const auto parsed = parse_as<Typed>(argv);
+  ASSERT_FALSE(parsed);
+  const std::string help = message(parsed.error(), {.width = 1000});
+  EXPECT_NE(help.find("A leaf [aliases: lf]\n"), std::string::npos) << help;
+  EXPECT_EQ(help.find("lv"), std::string::npos) << help;
+  EXPECT_NE(help.find("Usage: typed [OPTIONS] [COMMAND]"), std::string::npos) << help;
+}
 
 }  // namespace
 }  // namespace kav::test

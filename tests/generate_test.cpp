@@ -1,19 +1,34 @@
-// The text pieces that kav-generate writes scripts and the manual page with: words quoted for
+// The text pieces that the generators write scripts and the manual page with: words quoted for
 // each shell come back unchanged from that shell, and roff text is escaped and broken into lines
-// that roff reads as text.
+// that roff reads as text. The command lines of kav-generate and of greet_generate, the engine's
+// generator for any program, run on greet's grammar, which is the one greet itself runs.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "generate/roff.hpp"
-#include "generate/shell_text.hpp"
+#include "cmdline/error.hpp"
+#include "cmdline/generate/man_page.hpp"
+#include "cmdline/generate/roff.hpp"
+#include "cmdline/generate/shell_text.hpp"
+#include "cmdline/message.hpp"
+#include "cmdline/spec.hpp"
+#include "cmdline/value.hpp"
+#include "greet_program.hpp"
 #include "outside.hpp"
 
 namespace kav::test {
 namespace {
+
+namespace generate = cmdline::generate;
 
 // Texts with every character that a quoting could get wrong.
 const std::vector<std::string> awkward_texts = {
@@ -92,32 +107,42 @@ TEST(RoffLines, BreaksAtSpacesAndNeverStartsALineWithAControlCharacter) {
 // A command line that asks for nothing it writes gets the usage on standard error and status 64
 // (EX_USAGE), and nothing on standard output.
 TEST(GenerateCommandLine, RefusesAnyOtherLineWithTheUsage) {
-  for (const std::string_view words : {"",
-                                       "man extra",
-                                       "man kav",
-                                       "man kav-parse extra",
-                                       "man kav-parse.1",
-                                       "man man",
-                                       "kav-parse",
-                                       "manual",
-                                       "completion",
-                                       "completion tcsh",
-                                       "completion bash extra"}) {
-    const std::string program = sh_quoted(KAV_GENERATE) + ' ' + std::string(words);
-    const Ran refused = run(program + " 2>&1 >/dev/null");
-    EXPECT_EQ(refused.status, 64) << words;
-    EXPECT_TRUE(refused.output.starts_with("usage: kav-generate "))
-        << words << ": " << refused.output;
-    EXPECT_EQ(run(program + " 2>/dev/null").output, "") << words;
+  const std::vector<std::string_view> refused_by_both = {"",
+                                                         "man extra",
+                                                         "man man",
+                                                         "manual",
+                                                         "completion",
+                                                         "completion tcsh",
+                                                         "completion bash extra"};
+  const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> table = {
+      {KAV_GENERATE, {"man kav", "man kav-parse extra", "man kav-parse.1", "kav-parse"}},
+      {GREET_GENERATE, {"man greet", "man kav-parse", "greet"}},
+  };
+  for (const auto& [generator, refused_by_it] : table) {
+    std::vector<std::string_view> lines = refused_by_both;
+    lines.insert(lines.end(), refused_by_it.begin(), refused_by_it.end());
+    const std::string name(generator.substr(generator.rfind('/') + 1));
+    for (const std::string_view words : lines) {
+      const std::string program = sh_quoted(generator) + ' ' + std::string(words);
+      const Ran refused = run(program + " 2>&1 >/dev/null");
+      EXPECT_EQ(refused.status, 64) << name << ' ' << words;
+      EXPECT_TRUE(refused.output.starts_with("usage: " + name + ' '))
+          << name << ' ' << words << ": " << refused.output;
+      EXPECT_EQ(run(program + " 2>/dev/null").output, "") << name << ' ' << words;
+    }
   }
+  EXPECT_EQ(run(sh_quoted(GREET_GENERATE) + " 2>&1 >/dev/null").output,
+            "usage: greet_generate completion bash|zsh|fish\n       greet_generate man\n");
 }
 
 // Each page the usage names is written, dated SOURCE_DATE_EPOCH, with nothing on standard error.
 TEST(GenerateCommandLine, WritesEachPageItNames) {
-  for (const auto& [words, title] : {std::pair{"man", ".TH KAV 1 1970-01-02 "},
-                                     std::pair{"man kav-parse", ".TH KAV\\-PARSE 1 1970-01-02 "}}) {
+  for (const auto& [generator, words, title] :
+       {std::tuple{KAV_GENERATE, "man", ".TH KAV 1 1970-01-02 "},
+        std::tuple{KAV_GENERATE, "man kav-parse", ".TH KAV\\-PARSE 1 1970-01-02 "},
+        std::tuple{GREET_GENERATE, "man", ".TH GREET 1 1970-01-02 "}}) {
     const std::string program =
-        "SOURCE_DATE_EPOCH=86400 " + sh_quoted(KAV_GENERATE) + ' ' + std::string(words);
+        "SOURCE_DATE_EPOCH=86400 " + sh_quoted(generator) + ' ' + std::string(words);
     const Ran written = run(program + " 2>/dev/null");
     EXPECT_EQ(written.status, 0) << words;
     EXPECT_NE(written.output.find('\n' + std::string(title)), std::string::npos)
@@ -164,13 +189,16 @@ TEST(GenerateCommandLine, RefusesASourceDateEpochThatIsNotANumberOfSeconds) {
                                        "86400.5",
                                        "253402300800",
                                        "99999999999999999999"}) {
-    for (const std::string_view words : {"man", "man kav-parse"}) {
+    for (const auto& [generator, name, words] :
+         {std::tuple{KAV_GENERATE, "kav-generate", "man"},
+          std::tuple{KAV_GENERATE, "kav-generate", "man kav-parse"},
+          std::tuple{GREET_GENERATE, "greet_generate", "man"}}) {
       const std::string program = "SOURCE_DATE_EPOCH=" + sh_quoted(epoch) + ' ' +
-                                  sh_quoted(KAV_GENERATE) + ' ' + std::string(words);
+                                  sh_quoted(generator) + ' ' + std::string(words);
       const Ran refused = run(program + " 2>&1 >/dev/null");
       EXPECT_EQ(refused.status, 1) << epoch;
       EXPECT_EQ(refused.output,
-                "kav-generate: SOURCE_DATE_EPOCH is '" + std::string(epoch) +
+                std::string(name) + ": SOURCE_DATE_EPOCH is '" + std::string(epoch) +
                     "', not a number of seconds since 1970-01-01\n")
           << epoch;
       EXPECT_EQ(run(program + " 2>/dev/null").output, "") << epoch;
@@ -179,6 +207,75 @@ TEST(GenerateCommandLine, RefusesASourceDateEpochThatIsNotANumberOfSeconds) {
   // A completion has no date, and needs no SOURCE_DATE_EPOCH.
   EXPECT_EQ(run("SOURCE_DATE_EPOCH=86400x " + sh_quoted(KAV_GENERATE) + " completion bash").status,
             0);
+}
+
+// A grammar unlike kav's and greet's: a root without commands, with an option and a positional of
+// its own, and without a version.
+constexpr cmdline::ArgSpec tool_args[] = {
+    {.id = "verbose",
+     .long_name = "verbose",
+     .short_name = 'v',
+     .help = "Say more",
+     .action = cmdline::Action::set_true},
+    {.id = "file",
+     .value_name = "FILE",
+     .help = "The file to read",
+     .kind = &cmdline::path_kind,
+     .positional = true,
+     .required = true},
+};
+constexpr cmdline::CommandSpec tool{.name = "tool", .about = "Read a file", .args = tool_args};
+
+// Its page documents the root's own arguments under OPTIONS, has no COMMANDS, names no version,
+// and mandoc finds nothing to say of it.
+TEST(ManPage, OfARootWithoutCommands) {
+  const std::string page = generate::man_page(tool, {.date = "2025-01-31"});
+  EXPECT_NE(page.find("\n.TH TOOL 1 2025-01-31 \"tool\" \"User Commands\"\n"), std::string::npos)
+      << page;
+  const std::size_t options = page.find("\n.SH OPTIONS\n");
+  ASSERT_NE(options, std::string::npos) << page;
+  const std::size_t verbose =
+      page.find("\\%\\fB\\-v\\fR, \\%\\fB\\-\\-verbose\\fR\nSay more\n", options);
+  const std::size_t file =
+      page.find("\\%\\fIFILE\\fR\nThe file to read\n.br\nRequired. The name of a file.\n", options);
+  EXPECT_NE(verbose, std::string::npos) << page;
+  EXPECT_NE(file, std::string::npos) << page;
+  EXPECT_GT(page.find("\n.SH EXIT STATUS\n"), std::max(verbose, file)) << "not under OPTIONS";
+  EXPECT_EQ(page.find(".SH COMMANDS"), std::string::npos) << page;
+  std::string flowed = page;
+  std::ranges::replace(flowed, '\n', ' ');
+  EXPECT_NE(flowed.find("is driven by its command line: the words after it are its arguments and "
+                        "options, in any order."),
+            std::string::npos)
+      << page;
+  const std::filesystem::path file_name =
+      std::filesystem::temp_directory_path() / ("kav-tool-" + std::to_string(::getpid()) + ".1");
+  std::ofstream(file_name) << page;
+  const Ran lint = run("mandoc -T lint " + sh_quoted(file_name.string()) + " 2>&1");
+  std::filesystem::remove(file_name);
+  EXPECT_EQ(lint.status, 0);
+  EXPECT_EQ(lint.output, "");
+}
+
+// greet's grammar, as the tests read it from greet's declarations (greet_program.cpp), is the one
+// that greet runs: greet shows the same help and version for it.
+TEST(GreetProgram, IsTheGrammarThatGreetRuns) {
+  for (const std::vector<std::string_view>& argv :
+       {std::vector<std::string_view>{"greet", "--help"},
+        {"greet", "--version"},
+        {"greet", "hello", "--help"},
+        {"greet", "wave", "-h"},
+        {"greet", "help"}}) {
+    std::string words;
+    for (const std::string_view word : std::span(argv).subspan(1)) {
+      words += ' ' + std::string(word);
+    }
+    const std::optional<cmdline::Rejection> asked = greet::rejection(argv);
+    ASSERT_TRUE(asked && cmdline::is_request(asked->kind())) << words;
+    const Ran shown = run("env -u COLUMNS -u CLICOLOR_FORCE " + sh_quoted(KAV_GREET) + words);
+    EXPECT_EQ(shown.status, 0) << words;
+    EXPECT_EQ(shown.output, cmdline::message(*asked) + '\n') << words;
+  }
 }
 
 }  // namespace

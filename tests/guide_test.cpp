@@ -115,7 +115,7 @@ std::optional<Hello> parsed_then_bound(std::span<const std::string_view> words) 
     return std::nullopt;
   }
   Hello hello;
-  if (const cmdline::Unfilled unfilled = cmdline::bind(hello, *matches)) {
+  if (const std::optional<cmdline::Facts> unfilled = cmdline::bind(hello, *matches)) {
     return std::nullopt;  // matches of another grammar: *unfilled says what is missing
   }
   return hello;

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "cmdline/value_traits.hpp"
 #include "cmdline/message.hpp"
 #include "cmdline/similar.hpp"
+#include "cmdline/value_traits.hpp"
 
 namespace cmdline {
 namespace {

@@ -7,9 +7,6 @@
 // standard output could not be written.
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -22,13 +19,14 @@
 #include "cli/grammar.hpp"
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
+#include "cmdline/generate/generator.hpp"
 #include "cmdline/output.hpp"
 #include "front_end.hpp"
-#include "generate/completion_scripts.hpp"
-#include "generate/completion_tree.hpp"
-#include "generate/man_page.hpp"
+#include "generate/front_end_page.hpp"
 
 namespace {
+
+namespace generate = cmdline::generate;
 
 constexpr std::string_view program = "kav-generate";
 
@@ -71,46 +69,6 @@ struct Refusal {
   int status;
 };
 
-constexpr char epoch_variable[] = "SOURCE_DATE_EPOCH";
-// 9999-12-31T23:59:59Z: the last second whose date has four digits of year.
-constexpr long long last_epoch = 253402300799;
-
-// SOURCE_DATE_EPOCH's seconds, or today's. A value that is not all digits (86400x, -1, 1e5, or
-// nothing) is refused, not read in part: a reproducible build must not get another date silently.
-std::variant<std::chrono::sys_seconds, Refusal> page_time() {
-  using namespace std::chrono;
-  const char* epoch = std::getenv(epoch_variable);  // NOLINT(concurrency-mt-unsafe): one thread
-  if (epoch == nullptr) {
-    return floor<seconds>(system_clock::now());
-  }
-  const std::string_view text(epoch);
-  long long seconds_since = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds_since);
-  if (text.empty() || text.front() == '-' || error != std::errc{} ||
-      end != text.data() + text.size() || seconds_since > last_epoch) {
-    return Refusal{.message = std::string(program) + ": " + epoch_variable + " is '" +
-                              std::string(text) + "', not a number of seconds since 1970-01-01\n",
-                   .status = 1};
-  }
-  return sys_seconds{seconds{seconds_since}};
-}
-
-// "2025-01-31": the page's date, or why there is none.
-std::variant<std::string, Refusal> page_date() {
-  using namespace std::chrono;
-  auto when = page_time();
-  if (auto* refused = std::get_if<Refusal>(&when)) {
-    return std::move(*refused);
-  }
-  const year_month_day day{floor<days>(std::get<sys_seconds>(when))};
-  const auto two_digits = [](unsigned value) {
-    return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-  };
-  return std::to_string(static_cast<int>(day.year())) + '-' +
-         two_digits(static_cast<unsigned>(day.month())) + '-' +
-         two_digits(static_cast<unsigned>(day.day()));
-}
-
 // The page of kav, or of the front end.
 std::string page(const cmdline::CommandSpec& root, bool front_end, const std::string& date) {
   if (front_end) {
@@ -118,10 +76,11 @@ std::string page(const cmdline::CommandSpec& root, bool front_end, const std::st
     return kav::generate::front_end_page(
         root,
         {.name = front_end_name, .example = {.words = front_end_example, .shown = shown}},
-        date);
+        date,
+        program);
   }
   std::vector<std::string> shown;
-  std::vector<kav::generate::ExampleLine> lines;
+  std::vector<generate::ExampleLine> lines;
   shown.reserve(kav_examples.size());
   lines.reserve(kav_examples.size());
   for (const std::string_view words : kav_examples) {
@@ -130,25 +89,25 @@ std::string page(const cmdline::CommandSpec& root, bool front_end, const std::st
   for (std::size_t index = 0; index < kav_examples.size(); ++index) {
     lines.push_back({.words = kav_examples.at(index), .shown = shown.at(index)});
   }
-  constexpr std::array see_also{kav::generate::PageReference{.name = front_end_name}};
-  return kav::generate::man_page(root, date, see_also, {.shown_by = see_also[0], .lines = lines});
+  constexpr std::array see_also{generate::PageReference{.name = front_end_name}};
+  return generate::man_page(
+      root,
+      {.date = date,
+       .exit_statuses = kav::generate::exit_statuses(kav::generate::Statuses::of_line),
+       .see_also = see_also,
+       .examples = {.shown_by = see_also[0], .lines = lines},
+       .generator = program});
 }
 
 std::optional<std::string> completion(std::string_view shell) {
+  const std::optional<generate::Shell> known = generate::shell_named(shell);
+  if (!known) {
+    return std::nullopt;
+  }
   const cmdline::CommandSpec& root = kav::cli::grammar();
-  const auto tree = kav::generate::completion_tree(root);
   // The front end takes kav's words, and is completed as kav is.
   const std::array<std::string_view, 2> programs{root.name, front_end_name};
-  if (shell == "bash") {
-    return kav::generate::bash_completion(tree, programs);
-  }
-  if (shell == "zsh") {
-    return kav::generate::zsh_completion(tree, programs);
-  }
-  if (shell == "fish") {
-    return kav::generate::fish_completion(tree, programs);
-  }
-  return std::nullopt;
+  return generate::completion_script(*known, root, {.programs = programs, .generator = program});
 }
 
 // The text that `words` ask for, or why there is none.
@@ -159,11 +118,12 @@ std::variant<std::string, Refusal> generated(const std::vector<std::string_view>
     if (words.size() != 1 && !front_end) {
       return refused_line;
     }
-    auto date = page_date();
-    if (auto* refused = std::get_if<Refusal>(&date)) {
-      return std::move(*refused);
+    const auto date = generate::page_date();
+    if (!date) {
+      return Refusal{.message = std::string(program) + ": " + message(date.error()) + '\n',
+                     .status = generate::no_date_status};
     }
-    return page(kav::cli::grammar(), front_end, std::get<std::string>(date));
+    return page(kav::cli::grammar(), front_end, *date);
   }
   if (words.size() == 2 && words[0] == "completion") {
     if (auto text = completion(words[1])) {

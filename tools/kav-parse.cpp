@@ -27,8 +27,8 @@ namespace {
 // The status of an accepted line or a request whose text goes to standard output.
 int written(std::string_view text) {
   return cmdline::status_after_output(kav::front_end::program,
-                                           cmdline::write_standard_output(text),
-                                           kav::front_end::accepted_status);
+                                      cmdline::write_standard_output(text),
+                                      kav::front_end::accepted_status);
 }
 
 }  // namespace
@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
       std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
       return kav::front_end::rejected_status;
     }
-    return written(cmdline::message(rejection, cmdline::layout_for(STDOUT_FILENO)) +
-                   '\n');
+    return written(cmdline::message(rejection, cmdline::layout_for(STDOUT_FILENO)) + '\n');
   }
   if (!parsed->command) {
     return kav::front_end::accepted_status;

@@ -24,13 +24,7 @@ Result<Cli> parse_cli(std::initializer_list<std::string_view> argv) {
 }
 
 Result<Cli> Cli::from_matches(ParseMatches& matches) {
-  Result<Cli> result(std::in_place);
-  if (cmdline::Unfilled unfilled = cmdline::bind(*result, matches)) {
-    const cmdline::CommandSpec* const root = &matches.command();
-    const cmdline::Rejection rejection(root->name, std::span(&root, 1), std::move(*unfilled));
-    result = ParseError{rejection.kind(), cmdline::reason(rejection)};
-  }
-  return result;
+  return cmdline::from_matches<Cli>(matches);
 }
 
 }  // namespace kav::cli

@@ -21,7 +21,9 @@ void render(TextSink sink, const LiveCommands& command);
 // --- Field values, as a report shows them on their own.
 
 template <class T>
-  requires requires { ValueText<T>::render; }
+requires requires {
+  ValueText<T>::render;
+}
 void render_value(TextSink sink, const T& value) {
   ValueText<T>::render(sink, value);
 }

@@ -12,7 +12,9 @@ namespace {
 using Words = std::vector<std::string>;
 
 template <class T>
-  requires requires { ValueText<T>::to_word; }
+requires requires {
+  ValueText<T>::to_word;
+}
 void append_values(Words& words, const T& value) {
   words.push_back(ValueText<T>::to_word(value));
 }

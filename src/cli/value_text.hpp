@@ -37,8 +37,7 @@ struct ValueText<std::filesystem::path> {
 
 // Unsigned numbers in plain decimal.
 template <std::unsigned_integral Number>
-  requires(!std::same_as<Number, bool>)
-struct ValueText<Number> {
+requires(!std::same_as<Number, bool>) struct ValueText<Number> {
   static void render(TextSink sink, Number number) { sink(Digits(number).view()); }
   static std::string to_word(Number number) { return std::string(Digits(number).view()); }
 

@@ -26,28 +26,26 @@
 
 namespace cmdline {
 
-// What a binding could not fill, as the facts of a rejection; nothing when all is filled.
-using Unfilled = std::optional<Facts>;
-
 // Declared ahead of the details, which bind the commands of a group with it (defined below).
 template <class T>
-[[nodiscard]] Unfilled bind(T& model, ParseMatches& matches);
+[[nodiscard]] std::optional<Facts> bind(T& model, ParseMatches& matches);
 
-// The position in Group of the command `chosen` (a spec of Group's own declarations); the number
-// of Group's commands when it is none of them.
+// The position in Group of the command named as `chosen` is (by its name, not an alias); the
+// number of Group's commands when none is. Matches of another grammar name a command so too, but
+// hold none of its values (bind says which it could not fill).
 template <CommandGroupType Group>
 [[nodiscard]] std::size_t variant_for(const CommandSpec& chosen) noexcept {
   constexpr std::span<const CommandSpec* const> children = declared_children<Group>;
-  // The parent's child index finds the one command that has the name at once; whether it is this
-  // very declaration is then a comparison of addresses.
+  // The parent's child index finds the one command that may have the name at once.
   constexpr const ChildIndex& index = declared_index<Group>;
   if (!index.positions.empty()) {
     const std::size_t position = index.position_of(chosen.name);
-    return position < children.size() && children[position] == &chosen ? position
-                                                                        : children.size();
+    const bool named =
+        position < children.size() && same_word(children[position]->name, chosen.name);
+    return named ? position : children.size();
   }
   for (std::size_t position = 0; position < children.size(); ++position) {
-    if (children[position] == &chosen) {
+    if (same_word(children[position]->name, chosen.name)) {
       return position;
     }
   }
@@ -59,7 +57,7 @@ namespace detail {
 // Fills field F of `model` from its argument's slot: false, with `unfilled` set, when a value
 // that the field must hold is not there.
 template <class F>
-bool bind_from_slot(typename F::owner& model, SlotValue& slot, Unfilled& unfilled) {
+bool bind_from_slot(typename F::owner& model, SlotValue& slot, std::optional<Facts>& unfilled) {
   auto& target = model.*F::member;
   constexpr Shape shape = shape_v<F>;
   bool filled = true;
@@ -72,8 +70,7 @@ bool bind_from_slot(typename F::owner& model, SlotValue& slot, Unfilled& unfille
   } else if constexpr (shape == Shape::list) {
     filled = std::holds_alternative<std::monostate>(slot) || append_from_slot(slot, target);
   } else if constexpr (shape == Shape::optional) {
-    filled =
-        std::holds_alternative<std::monostate>(slot) || make_from_slot(slot, target.emplace());
+    filled = std::holds_alternative<std::monostate>(slot) || make_from_slot(slot, target.emplace());
   } else {
     filled = make_from_slot(slot, target);
   }
@@ -85,14 +82,14 @@ bool bind_from_slot(typename F::owner& model, SlotValue& slot, Unfilled& unfille
 }
 
 template <class Group, class Target>
-Unfilled bind_chosen(Target& target, ParseMatches& matches, bool required);
+std::optional<Facts> bind_chosen(Target& target, ParseMatches& matches, bool required);
 
 template <class T, class F>
 bool bind_field(T& model,
                 ParseMatches& matches,
                 std::span<SlotValue> slots,
                 std::size_t slot,
-                Unfilled& unfilled) {
+                std::optional<Facts>& unfilled) {
   if constexpr (shape_v<F> == Shape::commands) {
     using Held = typename F::type;
     unfilled = bind_chosen<typename Unwrapped<Held>::type>(
@@ -108,12 +105,12 @@ bool bind_field(T& model,
 }
 
 template <class T, class... Fields, std::size_t... Index>
-Unfilled bind_fields(T& model,
-                     ParseMatches& matches,
-                     TypeList<Fields...> /*fields*/,
-                     std::index_sequence<Index...> /*indices*/) {
+std::optional<Facts> bind_fields(T& model,
+                                 ParseMatches& matches,
+                                 TypeList<Fields...> /*fields*/,
+                                 std::index_sequence<Index...> /*indices*/) {
   const std::span<SlotValue> slots = matches.values_of(command_spec<T>);
-  Unfilled unfilled;
+  std::optional<Facts> unfilled;
   static_cast<void>(
       (bind_field<T, Fields>(model, matches, slots, slot_of_field<T>[Index], unfilled) && ...));
   return unfilled;
@@ -130,11 +127,11 @@ Variant& make(std::optional<Group>& group) {
 }
 
 template <class Group, class Target, class... Variants>
-Unfilled bind_variant(Target& target,
-                      ParseMatches& command,
-                      std::size_t variant,
-                      std::type_identity<std::variant<Variants...>> /*group*/) {
-  using Bind = Unfilled (*)(Target&, ParseMatches&);
+std::optional<Facts> bind_variant(Target& target,
+                                  ParseMatches& command,
+                                  std::size_t variant,
+                                  std::type_identity<std::variant<Variants...>> /*group*/) {
+  using Bind = std::optional<Facts> (*)(Target&, ParseMatches&);
   static constexpr std::array<Bind, sizeof...(Variants)> bind_command{
       +[](Target& group, ParseMatches& matches) {
         return bind(make<Variants>(group), matches);
@@ -145,7 +142,7 @@ Unfilled bind_variant(Target& target,
 // Makes `target` (a Group, or a std::optional<Group>) the command chosen in `matches`. A group
 // that may be left out is left empty when no command, or none of its own, was chosen.
 template <class Group, class Target>
-Unfilled bind_chosen(Target& target, ParseMatches& matches, bool required) {
+std::optional<Facts> bind_chosen(Target& target, ParseMatches& matches, bool required) {
   const auto chosen = matches.chosen();
   const std::size_t variant =
       chosen.size() < 2 ? declared_children<Group>.size() : variant_for<Group>(*chosen[1]);
@@ -167,9 +164,10 @@ Unfilled bind_chosen(Target& target, ParseMatches& matches, bool required) {
 }  // namespace detail
 
 // Fills `model`, a declared T, from `matches`, a result for command_spec<T>: each field from its
-// argument, a group of commands from the command chosen below.
+// argument, a group of commands from the command chosen below. The facts of what it could not
+// fill, as a rejection tells them; nothing when every field is filled.
 template <class T>
-Unfilled bind(T& model, ParseMatches& matches) {
+std::optional<Facts> bind(T& model, ParseMatches& matches) {
   using Fields = typename declaration_t<T>::fields;
   return detail::bind_fields(
       model, matches, Fields{}, std::make_index_sequence<declaration<T>.args.size()>{});
@@ -184,15 +182,15 @@ void parse_into(Result<Root, Error>& result,
                 std::span<const std::string_view> argv,
                 const Rejected& rejected) {
   StorageFor<command_spec<Root>> storage;
-  Result<ParseMatches, Rejection> matches =
-      parse(ParseMatches(command_spec<Root>, storage), argv);
+  Result<ParseMatches, Rejection> matches = parse(ParseMatches(command_spec<Root>, storage), argv);
   if (!matches) {
     result = rejected(std::move(matches).error());
     return;
   }
-  if (Unfilled unfilled = bind(*result, *matches)) {
+  if (std::optional<Facts> unfilled = bind(*result, *matches)) {
     const CommandSpec* const root = &command_spec<Root>;
-    result = rejected(Rejection(program_name(argv, *root), std::span(&root, 1), std::move(*unfilled)));
+    result =
+        rejected(Rejection(program_name(argv, *root), std::span(&root, 1), std::move(*unfilled)));
   }
 }
 
@@ -211,13 +209,31 @@ bool CommandGroup<Self, Variants...>::has_name(std::string_view name) noexcept {
   return (same_word(declaration<Variants>.info.name, name) || ...);
 }
 
+namespace detail {
+// What a binding could not fill, as a model's operation reports it: the reason alone.
+inline ParseError unfilled_error(const ParseMatches& matches, Facts&& unfilled) {
+  const CommandSpec* const command = &matches.command();
+  const Rejection rejection(command->name, std::span(&command, 1), std::move(unfilled));
+  return {rejection.kind(), reason(rejection)};
+}
+}  // namespace detail
+
+// T bound from `matches`, a result for command_spec<T>; a ParseError whose message is the reason
+// alone when a field could not be filled.
+template <class T>
+[[nodiscard]] Result<T> from_matches(ParseMatches& matches) {
+  Result<T> result(std::in_place);
+  if (std::optional<Facts> unfilled = bind(*result, matches)) {
+    result = detail::unfilled_error(matches, std::move(*unfilled));
+  }
+  return result;
+}
+
 template <class Self, class... Variants>
 Result<Self> CommandGroup<Self, Variants...>::from_matches(ParseMatches& matches) {
   Result<Self> result(std::in_place);
-  if (Unfilled unfilled = detail::bind_chosen<Self>(*result, matches, true)) {
-    const CommandSpec* const command = &matches.command();
-    const Rejection rejection(command->name, std::span(&command, 1), std::move(*unfilled));
-    result = ParseError{rejection.kind(), reason(rejection)};
+  if (std::optional<Facts> unfilled = detail::bind_chosen<Self>(*result, matches, true)) {
+    result = detail::unfilled_error(matches, std::move(*unfilled));
   }
   return result;
 }

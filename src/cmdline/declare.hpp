@@ -24,6 +24,7 @@
 // derive.hpp makes the grammar of a declared struct; bind.hpp fills the struct from a parse.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -58,15 +59,9 @@ struct FixedString {
 // Whether `id` can be a field's name, and so an argument's id: lower case, digits, underscores.
 [[nodiscard]] consteval bool is_field_name(std::string_view id) {
   const auto is_lower = [](char c) { return c >= 'a' && c <= 'z'; };
-  if (id.empty() || !is_lower(id.front())) {
-    return false;
-  }
-  for (const char c : id) {
-    if (!is_lower(c) && !(c >= '0' && c <= '9') && c != '_') {
-      return false;
-    }
-  }
-  return true;
+  return !id.empty() && is_lower(id.front()) && std::ranges::all_of(id, [&](char c) {
+    return is_lower(c) || (c >= '0' && c <= '9') || c == '_';
+  });
 }
 
 namespace detail {
@@ -98,14 +93,15 @@ std::type_identity<std::variant<Variants...>> variant_of(const std::variant<Vari
 
 // The std::variant that a group of commands is, or derives from.
 template <class T>
-using variant_of_t =
-    typename decltype(detail::variant_of(static_cast<const T*>(nullptr)))::type;
+using variant_of_t = typename decltype(detail::variant_of(static_cast<const T*>(nullptr)))::type;
 
 // A field that holds one command among several: a std::variant of declared structs, or a class
 // derived from one. Its alternatives are the commands below the one that declares the field, in
 // the order of the grammar and of help.
 template <class T>
-concept CommandGroupType = requires { typename variant_of_t<T>; };
+concept CommandGroupType = requires {
+  typename variant_of_t<T>;
+};
 
 // --- How a field's C++ type shapes its argument
 
@@ -274,10 +270,10 @@ consteval Arg<F> subcommands(F /*field*/) {
 
 // What a declaration says of a command itself.
 struct CommandInfo {
-  std::string_view name{};   // the word that chooses it
-  std::string_view about{};  // one line for help
-  bool hidden = false;       // parsed, but shown nowhere (help, suggestions, completions)
-  std::string_view alias{};  // another word that chooses it, shown beside its name; or none
+  std::string_view name{};          // the word that chooses it
+  std::string_view about{};         // one line for help
+  bool hidden = false;              // parsed, but shown nowhere (help, suggestions, completions)
+  std::string_view alias{};         // another word that chooses it, shown beside its name; or none
   std::string_view hidden_alias{};  // another word that chooses it, shown nowhere; or none
   bool help_when_empty = false;     // shows its help when no word follows it
   std::string_view version{};       // a version switch that shows this, when not empty
@@ -331,7 +327,9 @@ consteval Command<Model, StructName, Fields...> command(CommandInfo info, Arg<Fi
 
 // A struct declared with CMDLINE_COMMAND, whose declaration argument-dependent lookup finds.
 template <class T>
-concept Declared = requires { declare(std::type_identity<T>{}); };
+concept Declared = requires {
+  declare(std::type_identity<T>{});
+};
 
 namespace detail {
 template <class T>
@@ -388,11 +386,11 @@ constexpr void for_each_field(Visit&& visit) {
 // so goes in the namespace of the struct. Macros because only the preprocessor can turn a name
 // into its text.
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
-#define CMDLINE_COMMAND(Struct, ...)                                     \
-  consteval auto declare(std::type_identity<Struct> /*declared*/) {      \
-    using Self = Struct;                                                 \
+#define CMDLINE_COMMAND(Struct, ...)                                      \
+  consteval auto declare(std::type_identity<Struct> /*declared*/) {       \
+    using Self = Struct;                                                  \
     using namespace ::cmdline; /* NOLINT(google-build-using-namespace) */ \
-    return command<Self, #Struct>(__VA_ARGS__);                          \
+    return command<Self, #Struct>(__VA_ARGS__);                           \
   }
 
 // A field of the struct being declared, under its own name.

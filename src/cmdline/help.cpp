@@ -227,7 +227,6 @@ void write_usage(TextFlow& flow, const CommandPath& path) {
   }
 }
 
-
 // The pieces of an argument's display name, in order: "[", "MODE", "]"; "--", "timeout", " <",
 // "TIMEOUT", ">".
 template <class Emit>

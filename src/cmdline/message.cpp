@@ -219,7 +219,8 @@ std::string message(const Rejection& rejection, TextLayout layout) {
 }
 
 std::string reason(const Rejection& rejection) {
-  if (rejection.kind() == ErrorKind::display_version || rejection.kind() == ErrorKind::display_help ||
+  if (rejection.kind() == ErrorKind::display_version ||
+      rejection.kind() == ErrorKind::display_help ||
       rejection.kind() == ErrorKind::display_help_on_empty) {
     return message(rejection);
   }

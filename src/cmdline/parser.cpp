@@ -376,9 +376,7 @@ class Parser {
     return reject(missing);
   }
 
-  [[gnu::noinline]] Step repeated(const ArgSpec& arg) {
-    return reject(facts::Repeated{&arg});
-  }
+  [[gnu::noinline]] Step repeated(const ArgSpec& arg) { return reject(facts::Repeated{&arg}); }
 
   [[nodiscard]] static bool has_version(std::span<const CommandSpec* const> at) noexcept {
     return std::ranges::any_of(

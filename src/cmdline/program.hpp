@@ -95,9 +95,10 @@ template <const CommandInfo& Info, class... Commands>
   const CommandSpec& root = program_grammar<Info, Commands...>();
   const std::vector<std::string_view> words(argv, argv + argc);
   const Result<Root, Rejection> parsed = parse_as<Root>(words);
-  const int status = parsed ? std::visit([](const auto& command) { return detail::run_command(command); },
-                                         parsed->command)
-                            : detail::answer(parsed.error());
+  const int status =
+      parsed ? std::visit([](const auto& command) { return detail::run_command(command); },
+                          parsed->command)
+             : detail::answer(parsed.error());
   return finish_output(program_name(words, root), status);
 }
 

@@ -35,8 +35,7 @@ struct ValueTraits<std::filesystem::path> {
 // An unsigned number in plain decimal; its kind reads no number beyond the type's range, so the
 // narrowing here never loses a digit.
 template <std::unsigned_integral Number>
-  requires(!std::same_as<Number, bool>)
-struct ValueTraits<Number> {
+requires(!std::same_as<Number, bool>) struct ValueTraits<Number> {
   static constexpr const ValueKind* kind = &decimal_kind<Number>;
   using Held = std::uint64_t;
   static void make(std::uint64_t held, Number& number) { number = static_cast<Number>(held); }

@@ -7,7 +7,10 @@ struct Thing {
   std::optional<std::string> first;
   std::string second;
 };
-CMDLINE_COMMAND(Thing, {.name = "thing"}, positional(CMDLINE_FIELD(first)), positional(CMDLINE_FIELD(second)))
+CMDLINE_COMMAND(Thing,
+                {.name = "thing"},
+                positional(CMDLINE_FIELD(first)),
+                positional(CMDLINE_FIELD(second)))
 }  // namespace sample
 
 static_assert(cmdline::well_formed(cmdline::command_spec<sample::Thing>));

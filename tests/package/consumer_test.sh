@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The examples, examples/parse_line.cpp and examples/greet.cpp, built against the installed
-# package as a user would build them: with CMake's find_package, and parse_line with pkg-config.
+# package as a user would build them: with CMake's find_package, and parse_line with pkg-config;
+# and a generator of greet's completions and page, with find_package.
 # Then every installed header is compiled on its own with the package's include path alone, the
 # README is checked to show the example as it is, and the installed files are checked for paths
 # into the build or source tree, which would not exist on a user's machine.
@@ -29,36 +30,14 @@ check_runs() {  # check_runs HOW PROGRAM
   echo "$output"
 }
 
-# greet, a program of its own with the engine (kav::cmdline) alone: its values, its help and
-# version on standard output with status 0, its errors on standard error with status 2.
-check_greet() {  # check_greet PROGRAM
-  local output status
-  output=$("$1" hello Ada --times 2 --loud) || fail "greet hello exited with $?"
-  [ "$output" = $'HELLO, Ada!\nHELLO, Ada!' ] || fail "greet hello printed: $output"
-  output=$("$1" hello Ada) && [ "$output" = 'Hello, Ada.' ] || fail "greet hello Ada: $output"
-  output=$("$1" wave Bob) && [ "$output" = '*waves at Bob*' ] || fail "greet wave Bob: $output"
-  output=$("$1" hello --help 2>/dev/null) || fail "greet hello --help exited with $?"
-  grep -qF -- '--times <TIMES>  [default: 1]' <<<"$output" || fail "greet's help: $output"
-  output=$("$1" --version 2>/dev/null) && [ "$output" = 'greet 1.0' ] || fail "greet's version: $output"
-  output=$("$1" hello Ada --times soon 2>&1 >/dev/null)
-  status=$?
-  [ $status -eq 2 ] || fail "greet took --times soon (status $status)"
-  grep -qF "error: invalid value 'soon' for '--times <TIMES>'" <<<"$output" ||
-    fail "greet's error: $output"
-  output=$("$1" 2>&1 >/dev/null)
-  status=$?
-  [ $status -eq 2 ] && grep -qF 'error: a subcommand is required' <<<"$output" ||
-    fail "greet without a command: status $status, $output"
-  echo "== greet"
-}
-
 # find_package(kav_cli CONFIG) and kav::cli, kav::cmdline
 if cmake -S "$source/examples" -B "$work/cmake" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
      -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
      >"$work/cmake.log" 2>&1 &&
    cmake --build "$work/cmake" >>"$work/cmake.log" 2>&1; then
   check_runs find_package "$work/cmake/parse_line"
-  check_greet "$work/cmake/greet"
+  # greet, with the engine (kav::cmdline) alone: its values, its help, its errors.
+  "$source/tests/greet_test.sh" "$work/cmake/greet" || fail "greet, built against the package"
   "$source/tests/output_failure_test.sh" parse_line "$work/cmake/parse_line" ||
     fail "parse_line does not fail when its output is lost"
   "$source/tests/output_failure_test.sh" greet "$work/cmake/greet" hello Ada ||
@@ -66,6 +45,31 @@ if cmake -S "$source/examples" -B "$work/cmake" -G Ninja -DCMAKE_CXX_COMPILER="$
 else
   fail "find_package build"
   cat "$work/cmake.log"
+fi
+
+# The engine's generators (kav::cmdline_generate) built against the package: greet's generator
+# writes what the build's writes, from any working directory.
+mkdir -p "$work/generate-src"
+cat >"$work/generate-src/CMakeLists.txt" <<END
+cmake_minimum_required(VERSION 3.25)
+project(greet_generate LANGUAGES CXX)
+find_package(kav_cli 1.9 CONFIG REQUIRED)
+add_executable(greet_generate "$source/tests/greet_generate.cpp" "$source/tests/greet_program.cpp")
+target_link_libraries(greet_generate PRIVATE kav::cmdline_generate)
+END
+if cmake -S "$work/generate-src" -B "$work/generate" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
+     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+     >"$work/generate.log" 2>&1 &&
+   cmake --build "$work/generate" >>"$work/generate.log" 2>&1; then
+  for words in "completion bash" "completion zsh" "completion fish" "man"; do
+    cmp -s <(cd / && SOURCE_DATE_EPOCH=0 "$work/generate/greet_generate" $words) \
+           <(SOURCE_DATE_EPOCH=0 "$build/tests/greet_generate" $words) ||
+      fail "greet_generate $words, built against the package, writes another text"
+  done
+  echo "== greet_generate"
+else
+  fail "the generator's build"
+  cat "$work/generate.log"
 fi
 
 # pkg-config kav_cli

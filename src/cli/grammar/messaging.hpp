@@ -1,23 +1,23 @@
 // The root and the messaging commands: `setup` through `session-resume`.
 #pragma once
 
-#include "cmdline/declare.hpp"
 #include "cli/model.hpp"
 #include "cli/version.hpp"
+#include "cmdline/declare.hpp"
 
 namespace kav::cli {
 
 CMDLINE_COMMAND(Cli,
-            {.name = "kav",
-             .about = "Carrier kav messaging for Claude Code",
-             .help_when_empty = true,
-             .version = kav::version},
-            subcommands(CMDLINE_FIELD(command)))
+                {.name = "kav",
+                 .about = "Carrier kav messaging for Claude Code",
+                 .help_when_empty = true,
+                 .version = kav::version},
+                subcommands(CMDLINE_FIELD(command)))
 
 CMDLINE_COMMAND(Setup,
-            {.name = "setup", .about = "Register a perch (listener inbox)"},
-            positional(CMDLINE_FIELD(id)),
-            positional(CMDLINE_FIELD(mode), default_value("listen")))
+                {.name = "setup", .about = "Register a perch (listener inbox)"},
+                positional(CMDLINE_FIELD(id)),
+                positional(CMDLINE_FIELD(mode), default_value("listen")))
 
 CMDLINE_COMMAND(
     Poll,
@@ -48,46 +48,52 @@ CMDLINE_COMMAND(
             help("Deferred delivery: spool only, no TCP wake. Hooks deliver on natural cadence")))
 
 CMDLINE_COMMAND(Ring,
-            {.name = "ring",
-             .about = "Send a message and wait for reply (alias: ask)",
-             .hidden_alias = "ask"},
-            positional(CMDLINE_FIELD(target)),
-            positional(CMDLINE_FIELD(from)))
+                {.name = "ring",
+                 .about = "Send a message and wait for reply (alias: ask)",
+                 .hidden_alias = "ask"},
+                positional(CMDLINE_FIELD(target)),
+                positional(CMDLINE_FIELD(from)))
 
 CMDLINE_COMMAND(List,
-            {.name = "list", .about = "List active perches"},
-            switch_(CMDLINE_FIELD(online), help("Show only online perches")))
+                {.name = "list", .about = "List active perches"},
+                switch_(CMDLINE_FIELD(online), help("Show only online perches")))
 
 CMDLINE_COMMAND(Whoami,
-            {.name = "whoami", .about = "Identify which active perch belongs to this session"})
+                {.name = "whoami", .about = "Identify which active perch belongs to this session"})
 
 CMDLINE_COMMAND(Stop,
-            {.name = "stop", .about = "Stop a perch or all perches"},
-            positional(CMDLINE_FIELD(id)),
-            switch_(CMDLINE_FIELD(all)))
+                {.name = "stop", .about = "Stop a perch or all perches"},
+                positional(CMDLINE_FIELD(id)),
+                switch_(CMDLINE_FIELD(all)))
 
 CMDLINE_COMMAND(CleanupSession,
-            {.name = "cleanup-session", .about = "Clean up a session"},
-            positional(CMDLINE_FIELD(session_id)))
+                {.name = "cleanup-session", .about = "Clean up a session"},
+                positional(CMDLINE_FIELD(session_id)))
 
 CMDLINE_COMMAND(GsdSetup, {.name = "gsd-setup", .about = "Set up GSD workflow"})
 
-CMDLINE_COMMAND(Reboot, {.name = "reboot", .about = "Reboot an agent"}, positional(CMDLINE_FIELD(id)))
+CMDLINE_COMMAND(Reboot,
+                {.name = "reboot", .about = "Reboot an agent"},
+                positional(CMDLINE_FIELD(id)))
 
 CMDLINE_COMMAND(Signoff,
-            {.name = "signoff", .about = "Deprecated: use `live signoff` instead", .hidden = true},
-            positional(CMDLINE_FIELD(id)),
-            positional(CMDLINE_FIELD(has_psyche)))
+                {.name = "signoff",
+                 .about = "Deprecated: use `live signoff` instead",
+                 .hidden = true},
+                positional(CMDLINE_FIELD(id)),
+                positional(CMDLINE_FIELD(has_psyche)))
 
 CMDLINE_COMMAND(Stash,
-            {.name = "stash", .about = "Deprecated: use signoff instead", .hidden = true},
-            positional(CMDLINE_FIELD(id)),
-            positional(CMDLINE_FIELD(has_psyche)))
+                {.name = "stash", .about = "Deprecated: use signoff instead", .hidden = true},
+                positional(CMDLINE_FIELD(id)),
+                positional(CMDLINE_FIELD(has_psyche)))
 
 CMDLINE_COMMAND(Reply,
-            {.name = "reply", .about = "Deprecated: use `send --reply-to` instead", .hidden = true},
-            positional(CMDLINE_FIELD(sender)),
-            positional(CMDLINE_FIELD(my_id)))
+                {.name = "reply",
+                 .about = "Deprecated: use `send --reply-to` instead",
+                 .hidden = true},
+                positional(CMDLINE_FIELD(sender)),
+                positional(CMDLINE_FIELD(my_id)))
 
 CMDLINE_COMMAND(SessionResume, {.name = "session-resume", .about = "Resume a session"})
 

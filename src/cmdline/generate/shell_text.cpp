@@ -1,6 +1,11 @@
-#include "generate/shell_text.hpp"
+#include "cmdline/generate/shell_text.hpp"
 
-namespace kav::generate {
+namespace cmdline::generate {
+
+std::string generated_notice(std::string_view generator) {
+  const std::string by = generator.empty() ? "" : " by " + std::string(generator);
+  return "Generated" + by + " from the command declarations; do not edit.";
+}
 
 std::string fill(std::string_view text,
                  std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
@@ -81,4 +86,4 @@ std::string ansi_c_quoted(std::string_view text) {
   return out + "'";
 }
 
-}  // namespace kav::generate
+}  // namespace cmdline::generate

@@ -1,18 +1,23 @@
-// The zsh script, an autoloaded completion function (share/zsh/site-functions/_NAME).
-#include <cstddef>
-#include <string>
+#compdef @COMMANDS@
+# zsh completion for @PROGRAMS@
+# @NOTICE@
+#
+# The same walk as bash's (see there), over $words up to $CURRENT.
 
-#include "generate/completion_scripts.hpp"
-#include "generate/shell_text.hpp"
+# For each command by number (the element number less one), 0 being @PROGRAM@ itself: what its
+# words are read as when not as arguments (names after help, or nothing), the words that select a
+# command, each with its number, the words offered for them, each with its description, its
+# options as WORD, ARGUMENT, VALUE and description, and its positionals as VALUE/REPEAT; a record
+# a line, its fields apart by tabs. A VALUE is switch, request (help or version), word, path, or
+# the largest number it takes.
+@TABLES@
+# How the parser reads a word: an option word begins with the dash and has more after it; the end
+# of the options; the beginning of a long option; the value within an option word.
+local dash=@DASH@ end_of_options=@END_OF_OPTIONS@ long_prefix=@LONG_PREFIX@ separator=@SEPARATOR@
 
-namespace kav::generate {
-namespace {
-
-// The same walk as bash's (see there), over $words up to $CURRENT.
-constexpr std::string_view engine = R"(
 local node=0 slot=1 want= rest= ended= named= word name value has_value i
 local -A given
-local -a slots found kav_commands
+local -a slots found
 
 _@FN@_is_option_word() {
   (( $#1 > 1 )) && [[ ${1[1]} == "$dash" ]]
@@ -105,23 +110,29 @@ _@FN@_takes() {
   (( $#digits < $#1 )) || { (( $#digits == $#1 )) && [[ ! $digits > $1 ]] }
 }
 
+# Offers the commands of the current command, with their descriptions.
 _@FN@_offer_commands() {
-  kav_commands=(${(f)cmd_offered[node+1]})
-  (( $#kav_commands )) && _describe -t commands command kav_commands
+  local record
+  local -a fields offered_commands
+  for record in ${(f)cmd_offered[node+1]}; do
+    fields=("${(@ps:\t:)record}")
+    offered_commands+=("${fields[1]//:/\\:}${fields[2]:+:$fields[2]}")
+  done
+  (( $#offered_commands )) && _describe -t commands command offered_commands
 }
 
 # Offers the options of the current command that the line has not given yet: each is taken once.
 # Any arguments go to _describe before its own.
 _@FN@_unused_options() {
   local record
-  local -a fields kav_options
+  local -a fields offered_options
   for record in ${(f)cmd_options[node+1]}; do
     fields=("${(@ps:\t:)record}")
     if [[ -z ${given[$fields[2]]} ]]; then
-      kav_options+=("${fields[1]//:/\\:}${fields[4]:+:$fields[4]}")
+      offered_options+=("${fields[1]//:/\\:}${fields[4]:+:$fields[4]}")
     fi
   done
-  (( $#kav_options )) && _describe "$@" -t options option kav_options
+  (( $#offered_options )) && _describe "$@" -t options option offered_options
 }
 
 # The file names as a word of their own: none that the parser would read as an option.
@@ -209,87 +220,3 @@ fi
 # Nothing but an option can come: offered with no dash typed, as _arguments offers them when
 # nothing else fits, whatever the prefix-needed style.
 [[ -z $ended ]] && _@FN@_unused_options -O
-)";
-
-std::string zsh_array(std::string_view name, const std::vector<std::string>& entries) {
-  std::string out = "local -a " + std::string(name) + "\n" + std::string(name) + "=(\n";
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    out += "  " + ansi_c_quoted(entries[index]) + "  # " + std::to_string(index) + '\n';
-  }
-  return out + ")\n";
-}
-
-// A name for _describe, whose colon separates the description.
-std::string described(std::string_view name, std::string_view about) {
-  std::string out;
-  for (const char c : name) {
-    out += c == ':' ? std::string_view{"\\:"} : std::string_view{&c, 1};
-  }
-  if (!about.empty()) {
-    out += ':';
-    out += about;
-  }
-  return out;
-}
-
-// The rule of option words, as the walk's variables.
-std::string zsh_syntax(const cmdline::WordSyntax& syntax) {
-  return "local dash=" + ansi_c_quoted(std::string(1, syntax.dash)) +
-         " end_of_options=" + ansi_c_quoted(syntax.end_of_options) +
-         " long_prefix=" + ansi_c_quoted(syntax.long_prefix) +
-         " separator=" + ansi_c_quoted(std::string(1, syntax.value_separator)) + '\n';
-}
-
-}  // namespace
-
-std::string zsh_completion(std::span<const Node> tree,
-                           std::span<const std::string_view> programs,
-                           const cmdline::WordSyntax& syntax) {
-  const std::string_view program = programs.front();
-  std::vector<std::string> reads;
-  std::vector<std::string> routes;
-  std::vector<std::string> offered;
-  std::vector<std::string> options;
-  std::vector<std::string> positionals;
-  for (const Node& node : tree) {
-    reads.emplace_back(script_word(node.reads));
-    routes.push_back(joined(node.routes, " ", [](const Route& route) {
-      return std::string(route.word) + ' ' + std::to_string(route.node);
-    }));
-    offered.push_back(joined(node.offered, "\n", [](const Choice& choice) {
-      return described(choice.name, choice.about);
-    }));
-    options.push_back(joined(node.options, "\n", [](const OptionSpelling& option) {
-      return option.word + '\t' + option.argument + '\t' + script_word(option) + '\t' +
-             std::string(option.about);
-    }));
-    positionals.push_back(joined(node.positionals, " ", [](const Positional& positional) {
-      return script_word(positional);
-    }));
-  }
-  std::string out = "#compdef " + joined(programs, " ", as_string) + "\n# zsh completion for " +
-                    joined(programs, " and ", as_string) + "\n# " + std::string(generated_notice) +
-                    "\n\n";
-  out +=
-      "# For each command by number (the element number less one), 0 being " +
-      std::string(program) +
-      "\n# itself: what its words are read as (arguments, names after help, or nothing), the\n"
-      "# words that select a command and its number, the words offered for them with their\n"
-      "# descriptions, its options as WORD, ARGUMENT, VALUE and description, and its\n"
-      "# positionals as VALUE/REPEAT. A VALUE is switch, request (help or version), word, path,\n"
-      "# or the largest number it takes.\n";
-  out += zsh_array("cmd_reads", reads);
-  out += zsh_array("cmd_routes", routes);
-  out += zsh_array("cmd_offered", offered);
-  out += zsh_array("cmd_options", options);
-  out += zsh_array("cmd_positionals", positionals);
-  out +=
-      "# How the parser reads a word: an option word begins with the dash and has more after\n"
-      "# it; the end of the options; the beginning of a long option; the value within an\n"
-      "# option word.\n";
-  out += zsh_syntax(syntax);
-  out += fill(engine, {{"FN", shell_identifier(program)}});
-  return out;
-}
-
-}  // namespace kav::generate

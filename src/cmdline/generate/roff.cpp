@@ -1,11 +1,11 @@
-#include "generate/roff.hpp"
+#include "cmdline/generate/roff.hpp"
 
 #include <array>
 #include <cstdint>
 
 #include "cmdline/text.hpp"
 
-namespace kav::generate {
+namespace cmdline::generate {
 namespace {
 
 void append_code_point(std::string& out, std::uint32_t code_point) {
@@ -82,4 +82,4 @@ std::string roff_lines(std::string_view escaped, std::size_t width) {
   return out;
 }
 
-}  // namespace kav::generate
+}  // namespace cmdline::generate

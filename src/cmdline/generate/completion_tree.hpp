@@ -14,7 +14,7 @@
 #include "cmdline/spec.hpp"
 #include "cmdline/syntax.hpp"
 
-namespace kav::generate {
+namespace cmdline::generate {
 
 // What a value completes to: any word the user types, or the name of a file.
 enum class ValueCompletion : std::uint8_t { word, path };
@@ -80,8 +80,8 @@ struct Node {
 // Node 0 is the root. The generated `help` child of a command with children is a node that reads
 // names: its routes name the commands to show help for, and where nothing more can follow a route
 // leads to a node that reads nothing. Option words are spelled by `syntax`.
-[[nodiscard]] std::vector<Node> completion_tree(
-    const cmdline::CommandSpec& root, const cmdline::WordSyntax& syntax = cmdline::word_syntax);
+[[nodiscard]] std::vector<Node> completion_tree(const CommandSpec& root,
+                                                const WordSyntax& syntax = word_syntax);
 
 // The words the scripts use for these: "word", "path" or the largest number; "once", "rest";
 // "arguments", "names", "nothing".
@@ -95,10 +95,10 @@ struct Node {
 [[nodiscard]] std::string script_word(const Positional& positional);
 
 // The one place that tells a file-name value from any other.
-[[nodiscard]] bool holds_path(const cmdline::ArgSpec& arg) noexcept;
+[[nodiscard]] bool holds_path(const ArgSpec& arg) noexcept;
 
 // The largest number `kind` takes, in decimal digits, when it is a kind of unsigned decimal
 // numbers as the engine reads them; empty for any other kind.
-[[nodiscard]] std::string largest_number(const cmdline::ValueKind& kind);
+[[nodiscard]] std::string largest_number(const ValueKind& kind);
 
-}  // namespace kav::generate
+}  // namespace cmdline::generate

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace kav::generate {
+namespace cmdline::generate {
 
 // `text` with every character that roff would read otherwise escaped: backslash, dashes (which
 // must stay ASCII minus signs to be typed back), quotes and accents, and every character beyond
@@ -15,4 +15,4 @@ namespace kav::generate {
 // them starting with a control character.
 [[nodiscard]] std::string roff_lines(std::string_view escaped, std::size_t width = 80);
 
-}  // namespace kav::generate
+}  // namespace cmdline::generate

@@ -1,4 +1,4 @@
-#include "generate/completion_tree.hpp"
+#include "cmdline/generate/completion_tree.hpp"
 
 #include <cstdint>
 #include <limits>
@@ -7,12 +7,8 @@
 
 #include "cmdline/builtins.hpp"
 
-namespace kav::generate {
+namespace cmdline::generate {
 namespace {
-
-using cmdline::ArgSpec;
-using cmdline::CommandSpec;
-using cmdline::WordSyntax;
 
 ValueRule rule_of(const ArgSpec& arg) {
   return {.completion = holds_path(arg) ? ValueCompletion::path : ValueCompletion::word,
@@ -30,7 +26,7 @@ std::optional<ValueRule> value_of(const ArgSpec& arg) {
 void add_builtins(const CommandSpec& command,
                   const WordSyntax& syntax,
                   std::vector<OptionSpelling>& options) {
-  for (const cmdline::BuiltinSwitch& builtin : cmdline::builtin_switches(command)) {
+  for (const BuiltinSwitch& builtin : builtin_switches(command)) {
     const std::string argument(builtin.long_name);
     options.push_back({.word = syntax.long_option(builtin.long_name),
                        .argument = argument,
@@ -69,7 +65,7 @@ std::vector<Positional> positionals_of(const CommandSpec& command) {
     if (!arg.positional) {
       continue;
     }
-    const Repeat repeat = arg.action == cmdline::Action::append ? Repeat::rest : Repeat::once;
+    const Repeat repeat = arg.action == Action::append ? Repeat::rest : Repeat::once;
     positionals.push_back({rule_of(arg), repeat});
   }
   return positionals;
@@ -78,12 +74,12 @@ std::vector<Positional> positionals_of(const CommandSpec& command) {
 // Every word that selects `child` leads to `node`; only its visible spellings are offered.
 void add_routes(Node& parent, const CommandSpec& child, std::size_t node) {
   parent.routes.push_back({child.name, node});
-  if (cmdline::is_visible(child)) {
+  if (is_visible(child)) {
     parent.offered.push_back({child.name, child.about});
   }
-  for (const cmdline::AliasSpec& alias : child.aliases) {
+  for (const AliasSpec& alias : child.aliases) {
     parent.routes.push_back({alias.name, node});
-    if (cmdline::is_visible(alias, child)) {
+    if (is_visible(alias, child)) {
       parent.offered.push_back({alias.name, child.about});
     }
   }
@@ -115,10 +111,10 @@ class TreeBuilder {
       const std::size_t next = add_command(*child, path + ' ' + std::string(child->name));
       add_routes(nodes_[index], *child, next);
     }
-    const std::string help_path = path + ' ' + std::string(cmdline::help_command.name);
+    const std::string help_path = path + ' ' + std::string(help_command.name);
     // Made before `nodes_[index]` is taken: making a node may move every node.
     const std::size_t help = add_help(command, help_path);
-    add_routes(nodes_[index], cmdline::help_command, help);
+    add_routes(nodes_[index], help_command, help);
     return index;
   }
 
@@ -130,7 +126,7 @@ class TreeBuilder {
     }
     const std::size_t index = add_node(path, Reads::names);
     // Its own options, which it reads before its first name.
-    nodes_[index].options = options_of(cmdline::help_command, syntax_);
+    nodes_[index].options = options_of(help_command, syntax_);
     help_nodes_.emplace(&command, index);
     for (const CommandSpec* child : command.children) {
       const std::size_t next = child->children.empty()
@@ -139,7 +135,7 @@ class TreeBuilder {
       add_routes(nodes_[index], *child, next);
     }
     const std::size_t end = end_node();
-    add_routes(nodes_[index], cmdline::help_command, end);
+    add_routes(nodes_[index], help_command, end);
     return index;
   }
 
@@ -191,12 +187,12 @@ std::string script_word(const Positional& positional) {
 }
 
 bool holds_path(const ArgSpec& arg) noexcept {
-  return arg.kind != nullptr && arg.kind->hint == cmdline::ValueHint::file_path;
+  return arg.kind != nullptr && arg.kind->hint == ValueHint::file_path;
 }
 
 // The scripts check a number as the engine's number kinds read one: an optional '+', then decimal
 // digits (leading zeros allowed), up to the largest that the kind declares.
-std::string largest_number(const cmdline::ValueKind& kind) {
+std::string largest_number(const ValueKind& kind) {
   return kind.largest ? std::to_string(*kind.largest) : std::string();
 }
 
@@ -204,4 +200,4 @@ std::vector<Node> completion_tree(const CommandSpec& root, const WordSyntax& syn
   return TreeBuilder{syntax}.build(root);
 }
 
-}  // namespace kav::generate
+}  // namespace cmdline::generate

@@ -1,23 +1,32 @@
-// The bash script, for bash-completion's loader (share/bash-completion/completions/NAME).
-#include <cstddef>
-#include <string>
+# bash completion for @PROGRAMS@
+# @NOTICE@
+# shellcheck shell=bash
+#
+# The walk (_@FN@) reads the words before the cursor as the parser reads them, one at a time, each
+# as the shell will pass it (its quotes and escapes removed by bash-completion's dequote): a value
+# owed to the option before it (never a dash word), the words of a started trailing list, the
+# names after `help`, the end of the options, an option word (split, looked up and counted as
+# given), a command name, a positional. Where the parser would refuse the line, or has met help or
+# version, or a word could be read only by running a command, it returns and nothing is offered.
+# The tables below hold the command tree; they are made once, when the script is loaded, not at
+# each Tab, and are assigned rather than declared, so that they are global when bash-completion's
+# loader sources the script within a function.
 
-#include "generate/completion_scripts.hpp"
-#include "generate/shell_text.hpp"
+# For each command by number, 0 being @PROGRAM@ itself: what its words are read as when not as
+# arguments (names after help, or nothing), the words that select a command as WORD:NUMBER, the
+# words offered for them, its options as WORD:ARGUMENT:VALUE and its positionals as VALUE/REPEAT.
+# A VALUE is switch, request (help or version), word, path, or the largest number it takes.
+@TABLES@
+# How the parser reads a word: an option word begins with the dash and has more after it; the end
+# of the options; the beginning of a long option; the value within an option word.
+_@FN@_dash=@DASH@
+_@FN@_end_of_options=@END_OF_OPTIONS@
+_@FN@_long_prefix=@LONG_PREFIX@
+_@FN@_separator=@SEPARATOR@
 
-namespace kav::generate {
-namespace {
-
-// The walk. It reads the words before the cursor as the parser reads them, one at a time, each as
-// the shell will pass it (its quotes and escapes removed by bash-completion's dequote): a value
-// owed to the option before it (never a dash word), the words of a started trailing list, the
-// names after `help`, the end of the options, an option word (split, looked up and counted as
-// given), a command name, a positional. Where the parser would refuse the line, or has met help
-// or version, or a word could be read only by running a command, it returns and nothing is
-// offered.
-constexpr std::string_view engine = R"(
 _@FN@()
 {
+    # shellcheck disable=SC2034 # prev is _init_completion's, not used here
     local cur prev words cword
     # Words whole, as the parser gets them: not broken at = or :.
     _init_completion -n =: || return
@@ -83,7 +92,7 @@ _@FN@()
         [[ $ended ]] || _@FN@_offer "${_@FN@_node_offered[node]-}"
         return
     fi
-    slots=(${_@FN@_node_positionals[node]-})
+    read -ra slots <<<"${_@FN@_node_positionals[node]-}"
     if ((slot < ${#slots[@]})); then
         if [[ ${slots[slot]} == path/* && $ended ]]; then
             _@FN@_files
@@ -94,7 +103,7 @@ _@FN@()
     fi
     [[ $ended ]] || _@FN@_unused_options
 } &&
-    complete -F _@FN@ @NAMES@
+    complete -F _@FN@ @COMMANDS@
 
 # Sets passed to the words before the cursor as the shell will pass them to the program. Only a
 # word that holds a quote, an escape or an expansion is given to dequote, which evaluates it; all
@@ -106,7 +115,7 @@ _@FN@_dequote_words()
     local unsafe='\$\(|`' j
     local -a at=() dequoted=()
     for j in "${!passed[@]}"; do
-        [[ ${passed[j]} == *[\\\'\"\$\`~*?[{]* ]] || continue
+        [[ ${passed[j]} == *[\\\'\"\$\`~*?[\{]* ]] || continue
         [[ ! ${passed[j]} =~ $unsafe ]] || return
         at+=("$j")
     done
@@ -183,7 +192,7 @@ _@FN@_take_option()
 
 _@FN@_take_positional()
 {
-    slots=(${_@FN@_node_positionals[node]-})
+    read -ra slots <<<"${_@FN@_node_positionals[node]-}"
     ((slot < ${#slots[@]})) || return
     _@FN@_takes "${slots[slot]%/*}" "$1" || return
     if [[ ${slots[slot]} == */rest ]]; then
@@ -196,11 +205,10 @@ _@FN@_take_positional()
 # Follows the route of the current command named $1.
 _@FN@_route()
 {
-    local -a route=(${_@FN@_node_routes[node]-})
-    local j
-    for ((j = 0; j < ${#route[@]}; j += 2)); do
-        if [[ ${route[j]} == "$1" ]]; then
-            node=${route[j + 1]}
+    local route
+    for route in ${_@FN@_node_routes[node]-}; do
+        if [[ ${route%:*} == "$1" ]]; then
+            node=${route##*:}
             return 0
         fi
     done
@@ -270,77 +278,3 @@ _@FN@_value_within()
 }
 
 # ex: filetype=sh
-)";
-
-// NAME=([NUMBER]=ENTRY ...), without the empty entries. Assigned, not declared, so that it is
-// global when bash-completion's loader sources the script within a function.
-std::string bash_array(std::string_view name, std::span<const std::string> entries) {
-  std::string out = std::string(name) + "=(\n";
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    if (!entries[index].empty()) {
-      out += "    [" + std::to_string(index) + "]=" + posix_quoted(entries[index]) + '\n';
-    }
-  }
-  return out + ")\n";
-}
-
-// The rule of option words, as the walk's variables.
-std::string bash_syntax(std::string_view prefix, const cmdline::WordSyntax& syntax) {
-  const std::string name(prefix);
-  return name + "dash=" + posix_quoted(std::string(1, syntax.dash)) + '\n' + name +
-         "end_of_options=" + posix_quoted(syntax.end_of_options) + '\n' + name +
-         "long_prefix=" + posix_quoted(syntax.long_prefix) + '\n' + name +
-         "separator=" + posix_quoted(std::string(1, syntax.value_separator)) + '\n';
-}
-
-}  // namespace
-
-std::string bash_completion(std::span<const Node> tree,
-                            std::span<const std::string_view> programs,
-                            const cmdline::WordSyntax& syntax) {
-  const std::string_view program = programs.front();
-  std::vector<std::string> reads;
-  std::vector<std::string> routes;
-  std::vector<std::string> offered;
-  std::vector<std::string> options;
-  std::vector<std::string> positionals;
-  for (const Node& node : tree) {
-    reads.emplace_back(node.reads == Reads::arguments ? "" : script_word(node.reads));
-    routes.push_back(joined(node.routes, " ", [](const Route& route) {
-      return std::string(route.word) + ' ' + std::to_string(route.node);
-    }));
-    offered.push_back(
-        joined(node.offered, " ", [](const Choice& choice) { return std::string(choice.name); }));
-    options.push_back(joined(node.options, " ", [](const OptionSpelling& option) {
-      return option.word + ':' + option.argument + ':' + script_word(option);
-    }));
-    positionals.push_back(joined(node.positionals, " ", [](const Positional& positional) {
-      return script_word(positional);
-    }));
-  }
-  const std::string function = shell_identifier(program);
-  // The tables are made once, when the script is loaded, not at each Tab.
-  const std::string prefix = '_' + function + '_';
-  std::string out = "# bash completion for " + joined(programs, " and ", as_string) + "\n# " +
-                    std::string(generated_notice) + "\n\n";
-  out += "# For each command by number, 0 being " + std::string(program) +
-         " itself: what its words are read as when\n"
-         "# not as arguments (names after help, or nothing), the words that select a command\n"
-         "# and its number, the words offered for them, its options as WORD:ARGUMENT:VALUE and\n"
-         "# its positionals as VALUE/REPEAT. A VALUE is switch, request (help or version), word,\n"
-         "# path, or the largest number it takes.\n";
-  out += bash_array(prefix + "node_reads", reads);
-  out += bash_array(prefix + "node_routes", routes);
-  out += bash_array(prefix + "node_offered", offered);
-  out += bash_array(prefix + "node_options", options);
-  out += bash_array(prefix + "node_positionals", positionals);
-  out +=
-      "# How the parser reads a word: an option word begins with the dash and has more after\n"
-      "# it; the end of the options; the beginning of a long option; the value within an\n"
-      "# option word.\n";
-  out += bash_syntax(prefix, syntax);
-  out += fill(engine, {{"FN", function}, {"NAMES", joined(programs, " ", posix_quoted)}});
-  return out;
-}
-
-}  // namespace kav::generate

@@ -1,0 +1,207 @@
+#include "cmdline/generate/man_page.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cmdline/builtins.hpp"
+#include "cmdline/generate/completion_tree.hpp"
+#include "cmdline/generate/roff.hpp"
+#include "cmdline/help.hpp"
+#include "cmdline/output.hpp"
+#include "cmdline/program.hpp"
+#include "cmdline/syntax.hpp"
+
+namespace cmdline::generate {
+namespace {
+
+constexpr std::array run_statuses{
+    ExitStatus{.status = success_status,
+               .meaning = "The command was carried out, or help or the version was asked for."},
+    ExitStatus{
+        .status = refused_status,
+        .meaning = "The line was rejected, or it named no command and help was shown instead."},
+    ExitStatus{.status = output_failed_status,
+               .meaning = "What was to go to standard output could not be written; a line on "
+                          "standard error says why."},
+};
+
+// What an argument's declaration says about it, beyond its help. A default is said once: not
+// again when the help already names it, by the rule that help follows too.
+std::string facts(const ArgSpec& arg) {
+  std::string out;
+  const auto add = [&out](const std::string& sentence) {
+    out += out.empty() ? "" : " ";
+    out += sentence;
+  };
+  if (arg.required) {
+    add("Required.");
+  }
+  if (arg.default_value && !help_names_default(arg)) {
+    add("Default: " + unhyphenated(bold(*arg.default_value)) + '.');
+  }
+  if (holds_path(arg)) {
+    add("The name of a file.");
+  }
+  if (arg.trailing) {
+    add("Takes every word after its first one, even one that begins with a dash.");
+  } else if (arg.action == Action::append) {
+    add("Takes one or more words.");
+  }
+  if (out.empty() && arg.help.empty() && !arg.is_switch()) {
+    add("Optional.");
+  }
+  return out;
+}
+
+// "Print help", "Print version: 1.9.7": what a builtin switch does.
+std::string builtin_about(const BuiltinSwitch& builtin, const CommandSpec& root) {
+  std::string about = roff_escaped(builtin.help);
+  if (builtin.request == ErrorKind::display_version) {
+    about += ": " + unhyphenated(bold(root.version));
+  }
+  return about;
+}
+
+class CommandPageWriter {
+ public:
+  CommandPageWriter(const CommandSpec& root, const PageOptions& options)
+      : root_(root), page_(root.name, root, options.date, options.generator) {}
+
+  std::string write(const PageOptions& options) && {
+    page_.section("NAME");
+    page_.text(roff_escaped(root_.name) + " \\- " + roff_escaped(root_.about));
+    page_.section("SYNOPSIS");
+    synopsis({}, root_);
+    description();
+    page_.section("OPTIONS");
+    for (const BuiltinSwitch& builtin : builtin_switches(root_)) {
+      page_.entry({.name = spellings(builtin.long_name, builtin.short_name, Spellings::word_each),
+                   .value = {}},
+                  {builtin_about(builtin, root_) + '.'});
+    }
+    arguments(root_);
+    if (!root_.children.empty()) {
+      page_.section("COMMANDS");
+      children({}, root_);
+    }
+    page_.exit_statuses(options.exit_statuses);
+    example_lines(options.examples);
+    page_.see_also(options.see_also);
+    return std::move(page_).finish();
+  }
+
+ private:
+  // Each line as typed, its words in bold, and below it what it becomes.
+  void example_lines(const Examples& examples) {
+    if (examples.lines.empty()) {
+      return;
+    }
+    page_.section("EXAMPLES");
+    page_.text("Each line below, and the command that it becomes, as " +
+               unhyphenated(bold(examples.shown_by.name) + '(' +
+                            roff_escaped(examples.shown_by.section) + ')') +
+               " shows it:");
+    for (const ExampleLine& line : examples.lines) {
+      std::string typed = unhyphenated(bold(root_.name));
+      for (std::string_view words = line.words; !words.empty();) {
+        const std::size_t space = std::min(words.find(' '), words.size());
+        typed += ' ' + unhyphenated(bold(words.substr(0, space)));
+        words.remove_prefix(std::min(space + 1, words.size()));
+      }
+      page_.entry({.name = typed, .value = {}}, {roff_escaped(line.shown)});
+    }
+  }
+
+  // `command_path` is the command's name after the program's: "live signoff".
+  void synopsis(std::string_view command_path, const CommandSpec& command) {
+    std::vector<Shown> arguments;
+    for (const ArgSpec& arg : command.args) {
+      arguments.push_back(in_synopsis(arg));
+    }
+    if (!command.children.empty()) {
+      const std::string name = italic("COMMAND");
+      arguments.push_back(
+          {.name = unhyphenated(command.child_required ? name : '[' + name + ']'), .value = {}});
+    }
+    page_.synopsis(root_.name, command_path, arguments);
+  }
+
+  // How the words of the line are read: by the command they name, where the root has commands.
+  void description() {
+    page_.section("DESCRIPTION");
+    page_.text(roff_escaped(root_.about));
+    page_.paragraph();
+    const std::string end_of_options = " A word of two dashes alone, " +
+                                       unhyphenated(bold(word_syntax.end_of_options)) +
+                                       ", ends the options: every word after it is an argument.";
+    const std::string help_switches = unhyphenated(bold(short_option(help_switch.short_name))) +
+                                      " and " + unhyphenated(bold(switch_option<help_switch>));
+    const std::string program = unhyphenated(bold(root_.name));
+    if (root_.children.empty()) {
+      page_.text(program +
+                 " is driven by its command line: the words after it are its arguments and "
+                 "options, in any order." +
+                 end_of_options + " It takes " + help_switches + '.');
+      return;
+    }
+    page_.text(program +
+               " is driven by its command line: the word after it names a command, and the "
+               "words after that are the command\\(aqs arguments and options, in any order." +
+               end_of_options + " Every command takes " + help_switches +
+               ", and every command with commands under it has a " +
+               unhyphenated(bold(help_command.name)) + " command.");
+  }
+
+  // An entry for each argument of `command`, with its help and what its declaration says.
+  void arguments(const CommandSpec& command) {
+    for (const ArgSpec& arg : command.args) {
+      page_.entry(in_list(arg), {roff_escaped(arg.help), facts(arg)});
+    }
+  }
+
+  void children(const std::string& command_path, const CommandSpec& command) {
+    const auto under = [&command_path](std::string_view name) {
+      return command_path.empty() ? std::string(name) : command_path + ' ' + std::string(name);
+    };
+    for (const CommandSpec* child : command.children) {
+      if (is_visible(*child)) {
+        document(under(child->name), *child);
+      }
+    }
+    if (has_help_command(command)) {
+      document(under(help_command.name), help_command);
+    }
+  }
+
+  void document(const std::string& command_path, const CommandSpec& command) {
+    page_.subsection(roff_escaped(std::string(root_.name) + ' ' + command_path));
+    synopsis(command_path, command);
+    page_.paragraph();
+    page_.text(roff_escaped(command.about));
+    for (const AliasSpec& alias : command.aliases) {
+      if (is_visible(alias, command)) {
+        page_.text("Also called " + unhyphenated(bold(alias.name)) + '.');
+      }
+    }
+    arguments(command);
+    children(command_path, command);
+  }
+
+  const CommandSpec& root_;
+  PageWriter page_;
+};
+
+}  // namespace
+
+std::span<const ExitStatus> run_exit_statuses() noexcept {
+  return run_statuses;
+}
+
+std::string man_page(const CommandSpec& root, const PageOptions& options) {
+  return CommandPageWriter(root, options).write(options);
+}
+
+}  // namespace cmdline::generate

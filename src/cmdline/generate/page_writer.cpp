@@ -1,0 +1,246 @@
+#include "cmdline/generate/page_writer.hpp"
+
+#include <cctype>
+#include <utility>
+
+#include "cmdline/generate/roff.hpp"
+#include "cmdline/generate/shell_text.hpp"
+#include "cmdline/syntax.hpp"
+
+namespace cmdline::generate {
+namespace {
+
+// Text set ragged right, and no word hyphenated: much of it is names to type (commands, options,
+// variables, paths), which a hyphen would break. groff's macros set both anew from AD and HY
+// after a synopsis or an example, so those are set too.
+constexpr std::string_view text_layout =
+    R"(.\" Ragged right, and no word hyphenated: the text is full of names to type.
+.ad l
+.nh
+.ds AD l
+.nr HY 0
+)";
+
+// `.kO NAME VALUE` writes an option and its value name in a synopsis as one word where the line
+// has room for both, and else breaks the line between them, never inside a name. groff knows the
+// line's length when it reads the page (\n(.l); mandoc learns it only as it writes, so there the
+// pair starts a line of its own, where a plain space breaks exactly when the pair is too wide.
+constexpr std::string_view option_macro =
+    R"(.\" .kO NAME VALUE: an option and its value name, on one line where the line has
+.\" room for both, else broken between them; where the line's length is not known
+.\" (mandoc), the pair starts a line, and breaks only if it is wider than that
+.de kO
+.ie \\n(.l \{\
+.  ie \\w'\\$1\ \\$2'u>(\\n(.lu-\\n(.iu) \\$1 \\$2
+.  el \\$1\ \\$2
+.\}
+.el \{\
+.  br
+\\$1 \\$2
+.\}
+..
+)";
+
+std::string upper(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return out;
+}
+
+// Text whose spaces do not break: "kav live".
+std::string unbroken(std::string escaped) {
+  for (std::size_t space = escaped.find(' '); space != std::string::npos;
+       space = escaped.find(' ', space + 2)) {
+    escaped.replace(space, 1, "\\ ");
+  }
+  return escaped;
+}
+
+// A macro's argument: quoted when it holds a space. Escaped text holds no quote.
+std::string macro_argument(const std::string& text) {
+  return text.find(' ') == std::string::npos ? text : '"' + text + '"';
+}
+
+}  // namespace
+
+std::string bold(std::string_view text) {
+  return "\\fB" + roff_escaped(text) + "\\fR";
+}
+
+std::string italic(std::string_view text) {
+  return "\\fI" + roff_escaped(text) + "\\fR";
+}
+
+// The mark goes before the whole word, as anywhere else in it roff would read it as a place to
+// hyphenate at.
+std::string unhyphenated(std::string_view roff) {
+  return "\\%" + std::string(roff);
+}
+
+std::string bold_words(std::string_view text) {
+  return unhyphenated("\\fB" + unbroken(roff_escaped(text)) + "\\fR");
+}
+
+std::string spellings(std::string_view long_name, char short_name, Spellings as) {
+  std::string out;
+  const bool one_word = as == Spellings::one_word;
+  const auto add = [&out, one_word](const std::string& spelling) {
+    out += out.empty() ? "" : one_word ? "|" : ", ";
+    out += one_word ? bold(spelling) : unhyphenated(bold(spelling));
+  };
+  if (short_name != '\0') {
+    add(short_option(short_name));
+  }
+  if (!long_name.empty()) {
+    add(long_option(long_name));
+  }
+  return out;
+}
+
+Shown in_list(const ArgSpec& arg) {
+  if (arg.positional) {
+    return {.name = unhyphenated(italic(arg.value_name)), .value = {}};
+  }
+  return {.name = spellings(arg.long_name, arg.short_name, Spellings::word_each),
+          .value = arg.is_switch() ? std::string{} : italic(arg.value_name)};
+}
+
+Shown in_synopsis(const ArgSpec& arg) {
+  Shown shown = arg.positional
+                    ? Shown{.name = italic(arg.value_name), .value = {}}
+                    : Shown{.name = spellings(arg.long_name, arg.short_name, Spellings::one_word),
+                            .value = arg.is_switch() ? std::string{} : italic(arg.value_name)};
+  if (!arg.required) {
+    shown.name.insert(0, "[");
+    (shown.value.empty() ? shown.name : shown.value) += ']';
+  }
+  if (arg.action == Action::append) {
+    (shown.value.empty() ? shown.name : shown.value) += "...";
+  }
+  shown.name = unhyphenated(shown.name);
+  return shown;
+}
+
+PageWriter::PageWriter(std::string_view name,
+                       const CommandSpec& program,
+                       std::string_view date,
+                       std::string_view generator) {
+  std::string source = roff_escaped(program.name);
+  if (!program.version.empty()) {
+    source += ' ' + roff_escaped(program.version);
+  }
+  head_ += ".\\\" " + generated_notice(generator) + '\n';
+  head_ += ".TH " + roff_escaped(upper(name)) + " 1 " + std::string(date) + " \"" + source +
+           "\" \"User Commands\"\n";
+  head_ += text_layout;
+}
+
+void PageWriter::section(std::string_view title) {
+  body_ += ".SH ";
+  body_ += title;
+  body_ += '\n';
+}
+
+void PageWriter::subsection(std::string_view roff) {
+  body_ += ".SS ";
+  body_ += roff;
+  body_ += '\n';
+}
+
+void PageWriter::paragraph() {
+  body_ += ".PP\n";
+}
+
+void PageWriter::text(std::string_view roff) {
+  body_ += roff_lines(roff);
+}
+
+// An input line of its own in a synopsis: words, or an option with its value.
+void PageWriter::line(const Shown& shown) {
+  if (shown.value.empty()) {
+    body_ += shown.name + '\n';
+    return;
+  }
+  body_ += ".kO " + macro_argument(shown.name) + ' ' + macro_argument(shown.value) + '\n';
+  breaks_options_ = true;
+}
+
+// A tag starts its line, so a plain space between the option and its value breaks only when the
+// tag is wider than the line.
+void PageWriter::entry(const Shown& tag, std::initializer_list<std::string_view> body) {
+  body_ += ".TP\n";
+  body_ += tag.value.empty() ? tag.name : tag.name + ' ' + tag.value;
+  body_ += '\n';
+  entry_body(body);
+}
+
+void PageWriter::entry(std::string_view roff_tag, std::initializer_list<std::string_view> body) {
+  body_ += ".TP\n";
+  text(roff_tag);
+  entry_body(body);
+}
+
+void PageWriter::example(std::initializer_list<std::string_view> roff_lines) {
+  body_ += ".EX\n";
+  for (const std::string_view line : roff_lines) {
+    body_ += line.starts_with('.') || line.starts_with('\'') ? "\\&" : "";
+    body_ += line;
+    body_ += '\n';
+  }
+  body_ += ".EE\n";
+}
+
+void PageWriter::synopsis(std::string_view program,
+                          std::string_view command,
+                          std::span<const Shown> arguments) {
+  body_ += ".SY " + roff_escaped(program) + '\n';
+  if (!command.empty()) {
+    line({.name = bold_words(command), .value = {}});
+  }
+  for (const Shown& argument : arguments) {
+    line(argument);
+  }
+  body_ += ".YS\n";
+}
+
+void PageWriter::see_also(std::span<const PageReference> pages) {
+  if (pages.empty()) {
+    return;
+  }
+  section("SEE ALSO");
+  for (std::size_t index = 0; index < pages.size(); ++index) {
+    body_ += ".BR " + roff_escaped(pages[index].name) + " (" + roff_escaped(pages[index].section) +
+             ')' + (index + 1 < pages.size() ? "," : "") + '\n';
+  }
+}
+
+void PageWriter::exit_statuses(std::span<const ExitStatus> statuses) {
+  if (statuses.empty()) {
+    return;
+  }
+  section("EXIT STATUS");
+  for (const ExitStatus& status : statuses) {
+    entry({.name = unhyphenated(bold(std::to_string(status.status))), .value = {}},
+          {roff_escaped(status.meaning)});
+  }
+}
+
+std::string PageWriter::finish() && {
+  return std::move(head_) + std::string(breaks_options_ ? option_macro : "") + std::move(body_);
+}
+
+void PageWriter::entry_body(std::initializer_list<std::string_view> body) {
+  bool first = true;
+  for (const std::string_view part : body) {
+    if (part.empty()) {
+      continue;
+    }
+    body_ += first ? "" : ".br\n";
+    text(part);
+    first = false;
+  }
+}
+
+}  // namespace cmdline::generate
