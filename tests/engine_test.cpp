@@ -252,8 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The root's own options, beside its group and declared after it, in their own places.
         TypedLine{{"-f", "--count", "3", "leaf", "x"}, Typed{Leaf{"x", std::nullopt}, true, 3}},
-        TypedLine{{"--count=0", "tail", "a", "b", "-c"},
-                  Typed{Tail{"a", {"b", "-c"}}, false, 0}},
+        TypedLine{{"--count=0", "tail", "a", "b", "-c"}, Typed{Tail{"a", {"b", "-c"}}, false, 0}},
         // An optional group left out, and the default of an option.
         TypedLine{{"-f"}, Typed{std::nullopt, true, 7}},
         TypedLine{{}, Typed{std::nullopt, false, 7}},
