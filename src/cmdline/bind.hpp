@@ -8,6 +8,7 @@
 // by hand or from another grammar, and says so with the facts of a rejection.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -36,20 +37,17 @@ template <class T>
 template <CommandGroupType Group>
 [[nodiscard]] std::size_t variant_for(const CommandSpec& chosen) noexcept {
   constexpr std::span<const CommandSpec* const> children = declared_children<Group>;
+  // Matches of this grammar hold the very declaration, which a comparison of addresses knows.
+  const auto names = [&chosen](const CommandSpec* child) {
+    return child == &chosen || same_word(child->name, chosen.name);
+  };
   // The parent's child index finds the one command that may have the name at once.
   constexpr const ChildIndex& index = declared_index<Group>;
   if (!index.positions.empty()) {
     const std::size_t position = index.position_of(chosen.name);
-    const bool named =
-        position < children.size() && same_word(children[position]->name, chosen.name);
-    return named ? position : children.size();
+    return position < children.size() && names(children[position]) ? position : children.size();
   }
-  for (std::size_t position = 0; position < children.size(); ++position) {
-    if (same_word(children[position]->name, chosen.name)) {
-      return position;
-    }
-  }
-  return children.size();
+  return static_cast<std::size_t>(std::ranges::find_if(children, names) - children.begin());
 }
 
 namespace detail {
