@@ -77,7 +77,8 @@ std::string slot_text(const SlotValue& slot) {
     std::string operator()(std::span<const std::string_view> words) const {
       std::string out = "[";
       for (const std::string_view word : words) {
-        out += (out.size() > 1 ? "," : "") + std::string(word);
+        out += out.size() > 1 ? "," : "";
+        out += word;
       }
       return out + "]";
     }

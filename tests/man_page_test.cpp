@@ -702,7 +702,8 @@ TEST_P(PageAsRead, KavPageShowsWhatEachExampleBecomes) {
     std::string becomes;
     for (const std::string& line : entry->lines) {
       std::string& part = indentation(line) == entry->indent ? typed : becomes;
-      part += (part.empty() ? "" : " ") + trimmed(line);
+      part += part.empty() ? "" : " ";
+      part += trimmed(line);
     }
     ASSERT_TRUE(typed.starts_with("kav ")) << entry->text;
     const std::string words = typed.substr(4);

@@ -113,7 +113,9 @@ Shown in_synopsis(const ArgSpec& arg) {
                     : Shown{.name = spellings(arg.long_name, arg.short_name, Spellings::one_word),
                             .value = arg.is_switch() ? std::string{} : italic(arg.value_name)};
   if (!arg.required) {
-    shown.name.insert(0, "[");
+    // Appended to the bracket rather than inserted at the front: g++ 12 at -O3 takes an insert at
+    // 0 for an overlapping copy (a false -Wrestrict).
+    shown.name = std::string("[").append(shown.name);
     (shown.value.empty() ? shown.name : shown.value) += ']';
   }
   if (arg.action == Action::append) {
