@@ -24,6 +24,11 @@ namespace fs = std::filesystem;
 using cmdline::CommandSpec;
 using cmdline::ErrorKind;
 
+struct Expected {
+  std::string line;
+  std::set<std::string> words;
+};
+
 class Completion : public testing::TestWithParam<Shell> {
  protected:
   static void SetUpTestSuite() { home_ = new Home; }  // NOLINT: one home for the suite
@@ -42,15 +47,24 @@ class Completion : public testing::TestWithParam<Shell> {
     return complete(std::vector{line}, directory).front();
   }
 
+  // Each line of `table`, Tab pressed at its end among the suite's files: the shell offers its
+  // words exactly.
+  static void expect_offers(const std::vector<Expected>& table) {
+    std::vector<std::string> lines;
+    for (const Expected& expected : table) {
+      lines.push_back(expected.line);
+    }
+    const std::vector<Offers> offers = complete(lines, home_->files());
+    for (std::size_t index = 0; index < table.size(); ++index) {
+      EXPECT_EQ(words_of(offers[index]), table[index].words)
+          << GetParam().name << ": " << table[index].line << "<TAB>";
+    }
+  }
+
   static Home* home_;
 };
 
 Home* Completion::home_ = nullptr;
-
-struct Expected {
-  std::string line;
-  std::set<std::string> words;
-};
 
 TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
   const std::vector<Expected> table = {
@@ -119,15 +133,7 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
       {"kav poll x --session-id --live --", {}},
       {"kav poll x --setup --setup --", {}},
   };
-  std::vector<std::string> lines;
-  for (const Expected& expected : table) {
-    lines.push_back(expected.line);
-  }
-  const std::vector<Offers> offers = complete(lines, home_->files());
-  for (std::size_t index = 0; index < table.size(); ++index) {
-    EXPECT_EQ(words_of(offers[index]), table[index].words)
-        << GetParam().name << ": " << table[index].line << "<TAB>";
-  }
+  expect_offers(table);
 }
 
 // In a directory of body.txt, notes/ and -notes.
@@ -146,15 +152,7 @@ TEST_P(Completion, CompletesFileNamesForAPathValue) {
       {"kav new-alarm me 5m --message-file -", {}},
       {"kav new-alarm me 5m --message-file=-", {within + "-notes"}},
   };
-  std::vector<std::string> lines;
-  for (const Expected& expected : table) {
-    lines.push_back(expected.line);
-  }
-  const std::vector<Offers> offers = complete(lines, home_->files());
-  for (std::size_t index = 0; index < table.size(); ++index) {
-    EXPECT_EQ(words_of(offers[index]), table[index].words)
-        << GetParam().name << ": " << table[index].line << "<TAB>";
-  }
+  expect_offers(table);
 }
 
 // Where '=' breaks no word, as when a user takes it out of COMP_WORDBREAKS, bash completes the
