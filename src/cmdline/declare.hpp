@@ -29,6 +29,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -298,8 +299,14 @@ struct Command {
 // The number of fields of an aggregate: the most initializers it accepts.
 namespace detail {
 struct AnyValue {
+  // Defined, though no count calls it: std::optional's constexpr constructors name it in bodies
+  // that the compiler instantiates, and a field type of an unnamed namespace would otherwise be
+  // an undefined function of internal linkage.
   template <class T>
-  operator T() const;  // NOLINT(google-explicit-constructor): only ever named in unevaluated code
+  // NOLINTNEXTLINE(google-explicit-constructor): a stand-in for a value of any type
+  [[noreturn]] operator T() const {
+    std::terminate();
+  }
 };
 }  // namespace detail
 template <class T, class... Initializers>
