@@ -278,6 +278,35 @@ TEST(DeclaredGrammar, BindingMatchesOfAnotherGrammarTellsWhatItCouldNotFill) {
   EXPECT_EQ(*unfilled, Facts(facts::UnboundValue{"arg"}));
 }
 
+// A struct's own initializers: a value given replaces the field's whole, text and list alike; a
+// field left out keeps its initializer.
+struct Initialized {
+  std::string name = "world";
+  std::optional<std::string> greeting = "Hello";
+  std::vector<std::string> rest{"x"};
+  friend bool operator==(const Initialized&, const Initialized&) = default;
+};
+CMDLINE_COMMAND(Initialized,
+                {.name = "initialized", .about = "Fields with initializers"},
+                option(CMDLINE_FIELD(name)),
+                option(CMDLINE_FIELD(greeting)),
+                positional(CMDLINE_FIELD(rest), trailing))
+
+TEST(DeclaredGrammar, AGivenValueReplacesTheFieldsInitializer) {
+  const struct {
+    std::vector<std::string_view> argv;
+    Initialized expected;
+  } table[] = {
+      {{"initialized", "--name", "Bob", "y", "z"}, {"Bob", "Hello", {"y", "z"}}},
+      {{"initialized", "--name", "Bob", "--greeting", "Hi"}, {"Bob", "Hi", {"x"}}},
+  };
+  for (const auto& line : table) {
+    const auto parsed = parse_as<Initialized>(line.argv);
+    ASSERT_TRUE(parsed) << message(parsed.error());
+    EXPECT_EQ(*parsed, line.expected) << line.argv[2];
+  }
+}
+
 TEST(DeclaredGrammar, ShowsAVisibleAliasAndNoHiddenOne) {
   const std::vector<std::string_view> argv{"typed", "--help"};
   const auto parsed = parse_as<Typed>(argv);

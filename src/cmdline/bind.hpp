@@ -66,7 +66,11 @@ bool bind_from_slot(typename F::owner& model, SlotValue& slot, std::optional<Fac
       target = *flag;
     }
   } else if constexpr (shape == Shape::list) {
-    filled = std::holds_alternative<std::monostate>(slot) || append_from_slot(slot, target);
+    // Words given are the whole list, whatever the struct's initializer put in it.
+    if (!std::holds_alternative<std::monostate>(slot)) {
+      target.clear();
+      filled = append_from_slot(slot, target);
+    }
   } else if constexpr (shape == Shape::optional) {
     filled = std::holds_alternative<std::monostate>(slot) || make_from_slot(slot, target.emplace());
   } else {

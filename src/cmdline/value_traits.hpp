@@ -20,8 +20,12 @@ template <>
 struct ValueTraits<std::string> {
   static constexpr const ValueKind* kind = &text_kind;
   using Held = std::string_view;
-  // The text is empty, so appending is assigning, without assign's checks for overlap.
-  static void make(std::string_view word, std::string& text) { text.append(word); }
+  // The field may hold an initializer of its struct's, which the word replaces; cleared and
+  // appended to rather than assigned, which checks for overlap.
+  static void make(std::string_view word, std::string& text) {
+    text.clear();
+    text.append(word);
+  }
 };
 
 // A file name: the bytes of its word, whatever they are.
