@@ -209,9 +209,27 @@ TEST_P(Completion, RunsNoCommandOfTheLine) {
   complete({"kav send \"$(touch substituted)\" x -",
             "kav send \"`touch backquoted`\" x -",
             "kav poll x --timeout $((0$(touch arithmetic))) -",
-            "kav send ${kav_test:-$(touch expanded)} x -"},
+            "kav send ${kav_test:-$(touch expanded)} x -",
+            // Expansions that run what they are given without a $( of their own: a prompt's, and
+            // an arithmetic subscript's.
+            R"(kav send ${kav_p:=\$\(touch\ prompted\)}${kav_p@P} x -)",
+            R"(kav send ${kav_s:=a[\$\(touch\ subscripted\)]}$[kav_s] x -)"},
            directory);
   EXPECT_TRUE(fs::is_empty(directory)) << GetParam().name << " ran a command of the line";
+}
+
+// Where '<' and '>' break no word, a redirection within a word is not carried out: a Tab writes
+// no file.
+TEST(BashCompletion, CarriesOutNoRedirectionOfTheLine) {
+  const Home home;
+  const fs::path directory = home.root() / "redirect";
+  fs::create_directories(directory);
+  complete({.shell = {.name = "bash", .describes = false},
+            .home = home,
+            .directory = directory,
+            .settings = R"(KAV_COMP_WORDBREAKS=' "'\'';|&(:')"},
+           {"kav send 'a'>created x -"});
+  EXPECT_TRUE(fs::is_empty(directory));
 }
 
 // The names of hidden commands and hidden aliases among the children of `command`.

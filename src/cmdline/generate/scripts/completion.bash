@@ -7,7 +7,8 @@
 # owed to the option before it (never a dash word), the words of a started trailing list, the
 # names after `help`, the end of the options, an option word (split, looked up and counted as
 # given), a command name, a positional. Where the parser would refuse the line, or has met help or
-# version, or a word could be read only by running a command, it returns and nothing is offered.
+# version, or a word cannot be read as one word without running anything, it returns and nothing
+# is offered.
 # The tables below hold the command tree; they are made once, when the script is loaded, not at
 # each Tab, and are assigned rather than declared, so that they are global when bash-completion's
 # loader sources the script within a function.
@@ -107,16 +108,16 @@ _@FN@()
 
 # Sets passed to the words before the cursor as the shell will pass them to the program. Only a
 # word that holds a quote, an escape or an expansion is given to dequote, which evaluates it; all
-# such words in one subshell, which is what an evaluation costs. A Tab runs no command: a word
-# that would (a command substitution) fails.
+# such words in one subshell, which is what an evaluation costs. A Tab runs nothing: a word that
+# is not plainly readable fails.
 _@FN@_dequote_words()
 {
     passed=("${words[@]:1:cword-1}")
-    local unsafe='\$\(|`' j
+    local j
     local -a at=() dequoted=()
     for j in "${!passed[@]}"; do
         [[ ${passed[j]} == *[\\\'\"\$\`~*?[\{]* ]] || continue
-        [[ ! ${passed[j]} =~ $unsafe ]] || return
+        _@FN@_readable "${passed[j]}" || return
         at+=("$j")
     done
     ((${#at[@]})) || return 0
@@ -129,6 +130,19 @@ _@FN@_dequote_words()
     for j in "${!at[@]}"; do
         passed[at[j]]=${dequoted[j]}
     done
+}
+
+# Whether the word $1, evaluated, runs nothing and stays one word: it is made of plain characters,
+# escapes, single quotes, $'...' quotes, and double quotes that hold at most names of variables.
+# No unquoted expansion (it may give no word or several), no redirection, pattern, braces,
+# history or comment; a leading ~ is expanded as the shell expands it.
+_@FN@_readable()
+{
+    local q="'" name='([A-Za-z_][A-Za-z0-9_]*|\{[A-Za-z_][A-Za-z0-9_]*\})'
+    local plain='[^['"\\$q"'"$`<>!*?{}();&|[:space:]]'
+    local escaped='\\.' single="${q}[^$q]*$q" ansi_c="\\\$${q}([^$q\\\\]|\\\\.)*$q"
+    local double='"([^"\\$`!]|\\.|\$'"$name"')*"'
+    [[ $1 != '#'* && $1 =~ ^($plain|$escaped|$single|$ansi_c|$double)*$ ]]
 }
 
 _@FN@_is_option_word()
