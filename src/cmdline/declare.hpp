@@ -318,12 +318,27 @@ consteval std::size_t field_count() {
   }
 }
 
+// Whether no field is named twice, so that with as many declarations as the struct has fields,
+// each field has one.
+template <class... Fields>
+consteval bool fields_distinct() {
+  const std::array<std::string_view, sizeof...(Fields)> ids{Fields::id...};
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    for (std::size_t j = i + 1; j < ids.size(); ++j) {
+      if (ids[i] == ids[j]) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 // The declaration of Model: its command, then one argument per field, in the order of the fields.
 template <class Model, FixedString StructName, class... Fields>
 consteval Command<Model, StructName, Fields...> command(CommandInfo info, Arg<Fields>... args) {
   static_assert((std::is_same_v<typename Fields::owner, Model> && ...),
                 "a command declares fields of its own struct only");
-  static_assert(field_count<Model>() == sizeof...(Fields),
+  static_assert(field_count<Model>() == sizeof...(Fields) && fields_distinct<Fields...>(),
                 "every field of the struct is declared exactly once");
   static_assert(((shape_v<Fields> == Shape::commands ? 1 : 0) + ... + 0) <= 1,
                 "a command has at most one field of subcommands");
