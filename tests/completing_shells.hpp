@@ -44,6 +44,7 @@ class Home {
     std::filesystem::create_directories(files() / "notes");
     std::filesystem::create_directories(empty());
     std::ofstream(files() / "body.txt") << "wake up\n";
+    std::ofstream(files() / "two words.txt") << "typed quoted or escaped\n";
     std::ofstream(files() / "-notes") << "read as an option\n";
     std::filesystem::create_symlink(installed_prefix() / "bin" / "kav-parse",
                                     root_ / "bin" / "kav");

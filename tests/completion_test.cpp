@@ -136,22 +136,33 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
   expect_offers(table);
 }
 
-// In a directory of body.txt, notes/ and -notes.
+// In a directory of body.txt, two words.txt, notes/ and -notes.
 TEST_P(Completion, CompletesFileNamesForAPathValue) {
   // bash (with '=' among its COMP_WORDBREAKS, as by default) and zsh complete the value after '='
   // as a word of its own, fish the whole word.
   const std::string within = GetParam().name == "fish" ? "--message-file=" : "";
   // fish offers a directory with its slash, for the name to go on; bash and zsh add it themselves.
   const std::string notes = GetParam().name == "fish" ? "notes/" : "notes";
-  const std::vector<Expected> table = {
-      {"kav new-alarm me 5m --message-file ", {"body.txt", notes}},
+  // zsh shows a name as it will insert it, its blank escaped.
+  const std::string two_words = GetParam().name == "zsh" ? R"(two\ words.txt)" : "two words.txt";
+  std::vector<Expected> table = {
+      {"kav new-alarm me 5m --message-file ", {"body.txt", notes, two_words}},
       {"kav new-alarm me 5m --message-file b", {"body.txt"}},
       {"kav new-alarm me 5m --message-file=b", {within + "body.txt"}},
+      // A name begun with its blank quoted is read as the shell passes it (and shown unescaped,
+      // within the quote).
+      {"kav new-alarm me 5m --message-file 'two w", {"two words.txt"}},
       // A word of its own that begins with the dash is an option to the parser, never the value;
       // within the option word it is the value.
       {"kav new-alarm me 5m --message-file -", {}},
       {"kav new-alarm me 5m --message-file=-", {within + "-notes"}},
   };
+  // And with its blank escaped. In bash it is readline that takes the escape off for
+  // bash-completion's file names, which no driver outside a terminal does.
+  if (GetParam().name != "bash") {
+    table.push_back({R"(kav new-alarm me 5m --message-file two\ w)", {two_words}});
+    table.push_back({R"(kav new-alarm me 5m --message-file=two\ w)", {within + two_words}});
+  }
   expect_offers(table);
 }
 

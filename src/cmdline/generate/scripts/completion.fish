@@ -155,7 +155,8 @@ function __@FN@_complete
         end
     end
 
-    set -l current (commandline -ct)
+    # The word being typed as the program will get it: its quotes and escapes removed.
+    set -l current (commandline -ct | string unescape; or commandline -ct)
     set -l first (string sub -l 1 -- "$current")
     if test "$reads" = nothing; or test -n "$rest"
         return
