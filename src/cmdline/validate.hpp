@@ -35,6 +35,7 @@ void default_value_does_not_convert();
 void append_must_be_a_trailing_positional();
 void positional_after_one_that_may_be_absent();
 void text_not_printable_utf8();
+void name_holds_more_than_letters_digits_and_dashes();
 }  // namespace grammar_fault
 
 namespace detail {
@@ -47,6 +48,14 @@ constexpr void require(bool holds, void (*fault)()) {
 
 constexpr bool is_letter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A name is typed as one word and written into the completion scripts' tables: letters, digits
+// and - _ . + only, so that no shell splits it, quotes it or reads it as a pattern.
+constexpr bool is_plain_name(std::string_view name) {
+  return std::ranges::all_of(name, [](char c) {
+    return is_letter(c) || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '+';
+  });
 }
 
 // Help lays texts out by their display width, which only printable text has: valid UTF-8 without
@@ -81,6 +90,7 @@ constexpr void check_argument(const ArgSpec& arg) {
               arg.long_name.find(word_syntax.value_separator) == std::string_view::npos,
           option_name_repeated_or_reserved);
   require(arg.short_name == '\0' || is_letter(arg.short_name), short_name_not_a_letter_or_reserved);
+  require(is_plain_name(arg.long_name), name_holds_more_than_letters_digits_and_dashes);
   for (const BuiltinSwitch& builtin : all_builtin_switches) {
     require(arg.long_name != builtin.long_name, option_name_repeated_or_reserved);
     require(arg.short_name != builtin.short_name, short_name_not_a_letter_or_reserved);
@@ -123,11 +133,13 @@ constexpr void check_children(const CommandSpec& command) {
     const CommandSpec& child = *children[i];
     require(!child.name.empty() && !child.name.starts_with(word_syntax.dash),
             command_name_empty_or_dashed);
+    require(is_plain_name(child.name), name_holds_more_than_letters_digits_and_dashes);
     require(!child.answers_to(help_command.name), command_named_help_hides_the_help_command);
     require(command.child(child.name) == &child, child_index_does_not_find_a_child);
     for (const AliasSpec& alias : child.aliases) {
       require(!alias.name.empty() && !alias.name.starts_with(word_syntax.dash),
               command_name_empty_or_dashed);
+      require(is_plain_name(alias.name), name_holds_more_than_letters_digits_and_dashes);
       require(command.child(alias.name) == &child, child_index_does_not_find_a_child);
     }
     for (std::size_t j = 0; j < i; ++j) {
