@@ -17,6 +17,7 @@
 
 #include "cmdline/error.hpp"
 #include "cmdline/generate/man_page.hpp"
+#include "cmdline/generate/page_writer.hpp"
 #include "cmdline/generate/roff.hpp"
 #include "cmdline/generate/shell_text.hpp"
 #include "cmdline/message.hpp"
@@ -255,6 +256,19 @@ TEST(ManPage, OfARootWithoutCommands) {
   std::filesystem::remove(file_name);
   EXPECT_EQ(lint.status, 0);
   EXPECT_EQ(lint.output, "");
+}
+
+// A tag is the one input line after .TP, so a long one is not broken into lines; a tag that
+// begins with a control character is kept as text.
+TEST(PageWriter, WritesATagOfAnyLengthOnOneLine) {
+  const std::string tag = std::string(".A tag") + std::string(100, 'x') + " of words";
+  generate::PageWriter page("tool", tool, "2025-01-31");
+  page.section("DESCRIPTION");
+  page.entry(generate::roff_escaped(tag), {"The body."});
+  const std::string text = std::move(page).finish();
+  EXPECT_NE(text.find(".TP\n\\&" + generate::roff_escaped(tag) + "\nThe body.\n"),
+            std::string::npos)
+      << text;
 }
 
 // greet's grammar, as the tests read it from greet's declarations (greet_program.cpp), is the one

@@ -180,7 +180,8 @@ void PageWriter::entry(const Shown& tag, std::initializer_list<std::string_view>
 
 void PageWriter::entry(std::string_view roff_tag, std::initializer_list<std::string_view> body) {
   body_ += ".TP\n";
-  text(roff_tag);
+  // The tag is the one input line after .TP: however long, it is not broken into lines.
+  body_ += roff_lines(roff_tag, std::string_view::npos);
   entry_body(body);
 }
 
