@@ -112,7 +112,7 @@ std::optional<std::string> completion(std::string_view shell) {
 
 // The text that `words` ask for, or why there is none.
 std::variant<std::string, Refusal> generated(const std::vector<std::string_view>& words) {
-  const Refusal refused_line{.message = std::string(usage), .status = 64};
+  const Refusal refused_line{.message = std::string(usage), .status = generate::usage_status};
   if (!words.empty() && words[0] == "man") {
     const bool front_end = words.size() == 2 && words[1] == front_end_name;
     if (words.size() != 1 && !front_end) {
@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
     std::cerr << refused->message;
     return refused->status;
   }
-  return cmdline::status_after_output(
-      program, cmdline::write_standard_output(std::get<std::string>(text)), 0);
+  return cmdline::status_after_output(program,
+                                      cmdline::write_standard_output(std::get<std::string>(text)),
+                                      generate::generated_status);
 }

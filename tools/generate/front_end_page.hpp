@@ -2,6 +2,7 @@
 // a kav line, and the page of the front end that shows what a line becomes (kav-parse).
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 namespace kav::generate {
 
 // What kav-parse's exit status says (front_end.hpp): a line accepted, a line rejected, and with
-// `output` its output lost. kav's page tells the first two, kav-parse's all three.
+// `with_output` its output lost. kav's page tells the first two, kav-parse's all three.
 enum class Statuses : std::uint8_t { of_line, with_output };
 [[nodiscard]] std::span<const cmdline::generate::ExitStatus> exit_statuses(Statuses which) noexcept;
 

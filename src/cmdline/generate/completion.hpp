@@ -36,7 +36,8 @@ struct CompletionOptions {
   // same words (a front end, say). One script completes them all: it is installed under the name
   // of each where the shell looks for a command's completion by its name (completion_file).
   std::span<const std::string_view> programs{};
-  // The rule that the parser reads option words by; the walk reads them by the same.
+  // The rule the walk reads option words by. The parser reads them by word_syntax alone, so another
+  // rule makes a script that disagrees with it: that is for tests that the rule reaches the walk.
   WordSyntax syntax = word_syntax;
   // The program that writes the script, named in its notice that it is not to be edited.
   std::string_view generator{};

@@ -1,7 +1,6 @@
 #include "cmdline/generate/completion_tree.hpp"
 
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <utility>
 
@@ -90,48 +89,45 @@ class TreeBuilder {
   explicit TreeBuilder(const WordSyntax& syntax) : syntax_(syntax) {}
 
   std::vector<Node> build(const CommandSpec& root) && {
-    add_command(root, std::string(root.name));
+    add_command(root);
     return std::move(nodes_);
   }
 
  private:
-  std::size_t add_node(std::string path, Reads reads) {
-    nodes_.push_back(Node{.path = std::move(path), .reads = reads});
+  std::size_t add_node(Reads reads) {
+    nodes_.push_back(Node{.reads = reads});
     return nodes_.size() - 1;
   }
 
-  std::size_t add_command(const CommandSpec& command, const std::string& path) {
-    const std::size_t index = add_node(path, Reads::arguments);
+  std::size_t add_command(const CommandSpec& command) {
+    const std::size_t index = add_node(Reads::arguments);
     nodes_[index].options = options_of(command, syntax_);
     nodes_[index].positionals = positionals_of(command);
     if (command.children.empty()) {
       return index;
     }
     for (const CommandSpec* child : command.children) {
-      const std::size_t next = add_command(*child, path + ' ' + std::string(child->name));
+      const std::size_t next = add_command(*child);
       add_routes(nodes_[index], *child, next);
     }
-    const std::string help_path = path + ' ' + std::string(help_command.name);
     // Made before `nodes_[index]` is taken: making a node may move every node.
-    const std::size_t help = add_help(command, help_path);
+    const std::size_t help = add_help(command);
     add_routes(nodes_[index], help_command, help);
     return index;
   }
 
   // The `help` child of `command`: it takes the names of the commands whose help to show, and
   // `help` once more, after which nothing is read.
-  std::size_t add_help(const CommandSpec& command, const std::string& path) {
+  std::size_t add_help(const CommandSpec& command) {
     if (const auto known = help_nodes_.find(&command); known != help_nodes_.end()) {
       return known->second;
     }
-    const std::size_t index = add_node(path, Reads::names);
+    const std::size_t index = add_node(Reads::names);
     // Its own options, which it reads before its first name.
     nodes_[index].options = options_of(help_command, syntax_);
     help_nodes_.emplace(&command, index);
     for (const CommandSpec* child : command.children) {
-      const std::size_t next = child->children.empty()
-                                   ? end_node()
-                                   : add_help(*child, path + ' ' + std::string(child->name));
+      const std::size_t next = child->children.empty() ? end_node() : add_help(*child);
       add_routes(nodes_[index], *child, next);
     }
     const std::size_t end = end_node();
@@ -141,7 +137,7 @@ class TreeBuilder {
 
   std::size_t end_node() {
     if (!end_) {
-      end_ = add_node("(nothing more)", Reads::nothing);
+      end_ = add_node(Reads::nothing);
     }
     return *end_;
   }

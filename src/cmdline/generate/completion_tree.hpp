@@ -35,7 +35,7 @@ enum class Repeat : std::uint8_t {
 // What the words after a command are read as.
 enum class Reads : std::uint8_t {
   arguments,  // options, then command names or positionals
-  names,      // after `help`: every word is the name of a command whose help to show
+  names,      // after `help`: its own options, then the names of commands whose help to show
   nothing,    // the line has said all it can: no word more is offered
 };
 
@@ -64,7 +64,6 @@ struct Route {
 };
 
 struct Node {
-  std::string path{};  // "kav live start", for the reader of a generated script
   Reads reads = Reads::arguments;
   // Words that select the next node. A node with routes reads its plain words as command names
   // and has no positionals.
@@ -73,8 +72,6 @@ struct Node {
       offered{};  // the routes a person is shown: no hidden command, no hidden alias
   std::vector<OptionSpelling> options{};
   std::vector<Positional> positionals{};
-
-  [[nodiscard]] bool reads_commands() const noexcept { return !routes.empty(); }
 };
 
 // Node 0 is the root. The generated `help` child of a command with children is a node that reads
