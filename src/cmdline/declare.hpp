@@ -263,7 +263,7 @@ consteval Arg<F> switch_(F /*field*/, Modifiers... modifiers) {
 // A group of commands, filled by the command chosen below this one.
 template <class F>
 consteval Arg<F> subcommands(F /*field*/) {
-  static_assert(shape_v<F> == Shape::commands, "subcommands fill an enumeration of commands");
+  static_assert(shape_v<F> == Shape::commands, "subcommands fill a group of commands");
   return detail::make_arg<F>(Form::subcommands);
 }
 

@@ -125,14 +125,6 @@ template <ValueType T>
   return value;
 }
 
-// An argument's id together with its position among its command's arguments. A reader that knows
-// both when it is compiled, as a binding derived from the declarations does, reaches the value
-// without a search; the id is still checked, so a key that does not fit finds nothing.
-struct ArgKey {
-  std::string_view id;
-  std::size_t index = static_cast<std::size_t>(-1);
-};
-
 // Room for the result of one parse, sized for a grammar at compile time (see StorageFor), so that
 // a parse needs no heap.
 // (Each level's slots are cleared when the level is chosen, not here.)
@@ -179,19 +171,11 @@ class ParseMatches {
   // declared for `id`. Nothing when the id is unknown, its value was not given or already taken,
   // or T is not the declared type.
   template <class T>
-  [[nodiscard]] std::optional<T> take_one(ArgKey key);
-  template <class T>
-  [[nodiscard]] std::optional<T> take_one(std::string_view id) {
-    return take_one<T>(ArgKey{id});
-  }
+  [[nodiscard]] std::optional<T> take_one(std::string_view id);
 
   // Every value of `id`, in command-line order.
   template <ValueType T = std::string>
-  [[nodiscard]] std::optional<std::vector<T>> take_all(ArgKey key);
-  template <ValueType T = std::string>
-  [[nodiscard]] std::optional<std::vector<T>> take_all(std::string_view id) {
-    return take_all<T>(ArgKey{id});
-  }
+  [[nodiscard]] std::optional<std::vector<T>> take_all(std::string_view id);
 
   // The values of this command's arguments, in declaration order, for a reader that resolved its
   // ids to positions when it was compiled (and so reads each value at its position, clearing it
@@ -228,17 +212,7 @@ class ParseMatches {
                std::size_t depth,
                std::size_t innermost_slots) noexcept;
 
-  // The slot of `key` at this level, when the grammar declares it with `kind`. Ids that come from
-  // the same declaration share their storage, so a key from it is recognised by its pointer.
-  [[nodiscard]] SlotValue* slot_of(ArgKey key, const ValueKind* kind) noexcept {
-    const auto args = command().args;
-    const bool placed = key.index < args.size() && args[key.index].id.data() == key.id.data() &&
-                        args[key.index].id.size() == key.id.size();
-    if (!placed) {
-      return find_slot(key.id, kind);
-    }
-    return args[key.index].kind == kind ? &slots_[key.index] : nullptr;
-  }
+  // The slot of `id` at this level, when the grammar declares it with `kind`; null otherwise.
   [[nodiscard]] SlotValue* find_slot(std::string_view id, const ValueKind* kind) noexcept;
 
   std::span<const CommandSpec*> commands_;
@@ -253,9 +227,9 @@ struct ParseMatches::Subcommand {
 };
 
 template <class T>
-std::optional<T> ParseMatches::take_one(ArgKey key) {
+std::optional<T> ParseMatches::take_one(std::string_view id) {
   if constexpr (std::is_same_v<T, bool>) {
-    SlotValue* slot = slot_of(key, nullptr);
+    SlotValue* slot = find_slot(id, nullptr);
     const bool* flag = slot == nullptr ? nullptr : std::get_if<bool>(slot);
     if (flag == nullptr) {
       return std::nullopt;
@@ -265,7 +239,7 @@ std::optional<T> ParseMatches::take_one(ArgKey key) {
     return value;
   } else {
     static_assert(ValueType<T>, "take_one reads a switch as bool, or a type with ValueTraits");
-    SlotValue* slot = slot_of(key, ValueTraits<T>::kind);
+    SlotValue* slot = find_slot(id, ValueTraits<T>::kind);
     if (slot == nullptr) {
       return std::nullopt;
     }
@@ -279,8 +253,8 @@ std::optional<T> ParseMatches::take_one(ArgKey key) {
 }
 
 template <ValueType T>
-std::optional<std::vector<T>> ParseMatches::take_all(ArgKey key) {
-  SlotValue* slot = slot_of(key, ValueTraits<T>::kind);
+std::optional<std::vector<T>> ParseMatches::take_all(std::string_view id) {
+  SlotValue* slot = find_slot(id, ValueTraits<T>::kind);
   if (slot == nullptr) {
     return std::nullopt;
   }

@@ -219,9 +219,7 @@ std::string message(const Rejection& rejection, TextLayout layout) {
 }
 
 std::string reason(const Rejection& rejection) {
-  if (rejection.kind() == ErrorKind::display_version ||
-      rejection.kind() == ErrorKind::display_help ||
-      rejection.kind() == ErrorKind::display_help_on_empty) {
+  if (is_request(rejection.kind()) || rejection.kind() == ErrorKind::display_help_on_empty) {
     return message(rejection);
   }
   // Unbroken, and cut at the end of the reason's first line: the frame and the tips go.

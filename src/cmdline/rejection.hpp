@@ -196,17 +196,30 @@ using Facts = std::variant<facts::HelpRequest,
                            facts::UnboundSubcommand>;
 static_assert(std::variant_size_v<Facts> == error_kind_count, "one alternative of facts a kind");
 
-// The kind that facts of type KindFacts make.
+// The facts of each kind, named, so that the kinds and the alternatives cannot fall out of step.
 namespace detail {
-template <class KindFacts, class... Alternatives>
-consteval ErrorKind kind_among(const std::variant<Alternatives...>* /*facts*/) {
-  std::size_t index = 0;
-  static_cast<void>(((std::is_same_v<KindFacts, Alternatives> ? false : (++index, true)) && ...));
-  return static_cast<ErrorKind>(index);
-}
+template <ErrorKind Kind>
+using facts_of = std::variant_alternative_t<static_cast<std::size_t>(Kind), Facts>;
 }  // namespace detail
-template <class KindFacts>
-inline constexpr ErrorKind kind_of = detail::kind_among<KindFacts>(static_cast<Facts*>(nullptr));
+static_assert(
+    std::is_same_v<detail::facts_of<ErrorKind::display_help>, facts::HelpRequest> &&
+        std::is_same_v<detail::facts_of<ErrorKind::display_help_on_empty>, facts::EmptyLine> &&
+        std::is_same_v<detail::facts_of<ErrorKind::display_version>, facts::VersionRequest> &&
+        std::is_same_v<detail::facts_of<ErrorKind::missing_required_argument>,
+                       facts::MissingArguments> &&
+        std::is_same_v<detail::facts_of<ErrorKind::missing_subcommand>, facts::MissingSubcommand> &&
+        std::is_same_v<detail::facts_of<ErrorKind::unrecognized_subcommand>,
+                       facts::UnknownCommand> &&
+        std::is_same_v<detail::facts_of<ErrorKind::unknown_argument>, facts::UnknownOption> &&
+        std::is_same_v<detail::facts_of<ErrorKind::unexpected_argument>, facts::UnexpectedWord> &&
+        std::is_same_v<detail::facts_of<ErrorKind::missing_value>, facts::MissingValue> &&
+        std::is_same_v<detail::facts_of<ErrorKind::invalid_value>, facts::InvalidValue> &&
+        std::is_same_v<detail::facts_of<ErrorKind::switch_with_value>, facts::SwitchWithValue> &&
+        std::is_same_v<detail::facts_of<ErrorKind::repeated_argument>, facts::Repeated> &&
+        std::is_same_v<detail::facts_of<ErrorKind::result_too_small>, facts::NoRoom> &&
+        std::is_same_v<detail::facts_of<ErrorKind::unbound_value>, facts::UnboundValue> &&
+        std::is_same_v<detail::facts_of<ErrorKind::unbound_subcommand>, facts::UnboundSubcommand>,
+    "the facts of each kind stand at the kind's place");
 
 // Why a line gives no value: where (the commands on the way, and the program's name), and the
 // facts of the kind.
