@@ -142,12 +142,10 @@ struct shape_of<bool> {
 template <CommandGroupType T>
 struct shape_of<T> {
   static constexpr Shape shape = Shape::commands;
-  static constexpr bool required = true;
 };
 template <CommandGroupType T>
 struct shape_of<std::optional<T>> {
   static constexpr Shape shape = Shape::commands;
-  static constexpr bool required = false;
 };
 
 // The shape of field F's argument.
