@@ -286,7 +286,7 @@ struct TypeList {};
 template <class Model, FixedString StructName, class... Fields>
 struct Command {
   using model = Model;
-  using fields = TypeList<Fields...>;  // in the order of the declaration, which is the struct's
+  using fields = TypeList<Fields...>;  // in the order of the declaration, which help follows
   // The struct's name as CMDLINE_COMMAND spells it.
   static constexpr std::string_view struct_name = StructName.view();
 
@@ -331,7 +331,8 @@ consteval bool fields_distinct() {
   return true;
 }
 
-// The declaration of Model: its command, then one argument per field, in the order of the fields.
+// The declaration of Model: its command, then one argument per field, in the order that help
+// and the positionals follow.
 template <class Model, FixedString StructName, class... Fields>
 consteval Command<Model, StructName, Fields...> command(CommandInfo info, Arg<Fields>... args) {
   static_assert((std::is_same_v<typename Fields::owner, Model> && ...),
