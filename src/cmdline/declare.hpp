@@ -285,12 +285,12 @@ struct TypeList {};
 // A struct's declaration: what it says of the command, and of each field's argument in order.
 template <class Model, FixedString StructName, class... Fields>
 struct Command {
-  using model = Model;
+  using model = Model;                 // the struct declared
   using fields = TypeList<Fields...>;  // in the order of the declaration, which help follows
   // The struct's name as CMDLINE_COMMAND spells it.
   static constexpr std::string_view struct_name = StructName.view();
 
-  CommandInfo info;
+  CommandInfo info;                             // what is said of the command itself
   std::array<ArgInfo, sizeof...(Fields)> args;  // args[i] is said of the i-th field
 };
 

@@ -40,7 +40,9 @@ class CommandPath {
     }
   }
 
+  // The name the program was run by, as texts show it ("kav").
   [[nodiscard]] std::string_view program() const noexcept { return program_; }
+  // The commands from the root on.
   [[nodiscard]] std::span<const CommandSpec* const> commands() const noexcept {
     return std::span(commands_).first(size_);
   }
