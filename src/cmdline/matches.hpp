@@ -106,7 +106,9 @@ template <ValueType T>
   if (const auto* words = std::get_if<std::span<const std::string_view>>(&slot)) {
     values.reserve(values.size() + words->size());
     for (const std::string_view word : *words) {
-      if (!make_accepted(word, values.emplace_back())) {
+      if constexpr (std::is_same_v<T, std::string>) {
+        values.emplace_back(word);  // made whole from its word, as make would give it
+      } else if (!make_accepted(word, values.emplace_back())) {
         return false;
       }
     }

@@ -20,12 +20,8 @@ template <>
 struct ValueTraits<std::string> {
   static constexpr const ValueKind* kind = &text_kind;
   using Held = std::string_view;
-  // The field may hold an initializer of its struct's, which the word replaces; cleared and
-  // appended to rather than assigned, which checks for overlap.
-  static void make(std::string_view word, std::string& text) {
-    text.clear();
-    text.append(word);
-  }
+  // The word replaces what the field holds, its struct's initializer say.
+  static void make(std::string_view word, std::string& text) { text.assign(word); }
 };
 
 // A file name: the bytes of its word, whatever they are.
