@@ -8,11 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "cli/grammar.hpp"
 #include "cli/parse_cli.hpp"
@@ -112,19 +113,66 @@ struct FieldOf<Member> {
 
 // --- Checks on the fields of the expected command, each reporting its own failure.
 
-// Equality: the obtained value first, the expected one second, both as the rendering shows them.
+// A field that differs: the obtained value first, the expected one second.
+[[nodiscard]] std::string difference_report(std::string_view field,
+                                            std::string_view obtained,
+                                            std::string_view expected);
+
+// The comparisons behind the checks: each gives the report of its failure, or nothing. They are
+// compiled once for each type of field, not inlined into every check of every case: a case runs
+// once, so its code only costs compile time.
+
 template <class Obtained, class Expected>
 std::string equality_report(std::string_view field,
                             const Obtained& obtained,
                             const Expected& expected) {
-  std::string report = "field `";
-  report += field;
-  report += "` differs\n  obtained: ";
-  report += cli::value_text(obtained);
-  report += "\n  expected: ";
-  report += cli::value_text(expected);
-  return report;
+  return difference_report(field, cli::value_text(obtained), cli::value_text(expected));
 }
+
+// The field equals `expected`: shown as its own type would show it.
+template <class T, class Expected>
+[[gnu::noinline]] Failure unless_equal(std::string_view field,
+                                       const T& obtained,
+                                       const Expected& expected) {
+  if (obtained == expected) {
+    return std::nullopt;
+  }
+  return equality_report(field, obtained, T(expected));
+}
+
+// The optional field holds `expected`.
+template <class T, class Expected>
+[[gnu::noinline]] Failure unless_holds(std::string_view field,
+                                       const std::optional<T>& obtained,
+                                       const Expected& expected) {
+  if (obtained.has_value() && *obtained == expected) {
+    return std::nullopt;
+  }
+  return equality_report(field, obtained, std::optional<T>(T(expected)));
+}
+
+// The optional field holds nothing.
+template <class T>
+[[gnu::noinline]] Failure unless_empty(std::string_view field, const std::optional<T>& obtained) {
+  if (!obtained.has_value()) {
+    return std::nullopt;
+  }
+  return equality_report(field, obtained, std::optional<T>());
+}
+
+// The list holds `expected`, item by item.
+template <class T>
+[[gnu::noinline]] Failure unless_same_items(std::string_view field,
+                                            const std::vector<T>& obtained,
+                                            std::span<const std::string_view> expected) {
+  if (std::ranges::equal(obtained, expected)) {
+    return std::nullopt;
+  }
+  return equality_report(field, obtained, std::vector<T>(expected.begin(), expected.end()));
+}
+
+// The switch is on or off as expected; the report names it and the expected truth value.
+[[nodiscard]] Failure unless_switch_is(std::string_view field, bool obtained, bool expected);
 
 template <auto Member>
 struct Equals {
@@ -135,11 +183,7 @@ struct Equals {
   Value expected;
 
   Failure operator()(const typename Field::owner& command) const {
-    const auto& obtained = command.*Member;
-    if (obtained == expected) {
-      return std::nullopt;
-    }
-    return equality_report(Field::name, obtained, typename Field::type(expected));
+    return unless_equal(Field::name, command.*Member, expected);
   }
 };
 
@@ -151,11 +195,7 @@ struct Present {
   Value expected;
 
   Failure operator()(const typename Field::owner& command) const {
-    const auto& obtained = command.*Member;
-    if (obtained.has_value() && *obtained == expected) {
-      return std::nullopt;
-    }
-    return equality_report(Field::name, obtained, typename Field::type(Inner(expected)));
+    return unless_holds(Field::name, command.*Member, expected);
   }
 };
 
@@ -164,11 +204,7 @@ struct Absent {
   using Field = FieldOf<Member>;
 
   Failure operator()(const typename Field::owner& command) const {
-    const auto& obtained = command.*Member;
-    if (!obtained.has_value()) {
-      return std::nullopt;
-    }
-    return equality_report(Field::name, obtained, typename Field::type{});
+    return unless_empty(Field::name, command.*Member);
   }
 };
 
@@ -178,12 +214,7 @@ struct ListEquals {
   std::array<std::string_view, N> expected;
 
   Failure operator()(const typename Field::owner& command) const {
-    const auto& obtained = command.*Member;
-    if (std::ranges::equal(obtained, expected)) {
-      return std::nullopt;
-    }
-    return equality_report(
-        Field::name, obtained, typename Field::type(expected.begin(), expected.end()));
+    return unless_same_items(Field::name, command.*Member, expected);
   }
 };
 
@@ -195,10 +226,7 @@ struct SwitchIs {
   bool expected;
 
   Failure operator()(const typename Field::owner& command) const {
-    if (command.*Member == expected) {
-      return std::nullopt;
-    }
-    return "expected `" + std::string(Field::name) + "` to be " + (expected ? "true" : "false");
+    return unless_switch_is(Field::name, command.*Member, expected);
   }
 };
 
@@ -263,7 +291,21 @@ consteval Rejected rejected(std::string_view message) {
 
 // --- A case
 
-template <std::size_t N, class Expectation, class... Checks>
+// The checks of a case, run in order until one fails. A closure over them costs the compiler far
+// less, in each of the cases, than a std::tuple and std::apply.
+template <class... Checks>
+consteval auto in_order(Checks... checks) {
+  return [checks...](const auto& command) {
+    Failure failure;
+    static_cast<void>(((failure = checks(command)) || ...));
+    return failure;
+  };
+}
+
+// What a case that checks no field holds: holds() and rejected() take no checks.
+using NoChecks = decltype(in_order());
+
+template <std::size_t N, class Expectation, class Checks>
 struct Case;
 
 // Where a case is declared: its name, and the line and column at which the name begins.
@@ -274,35 +316,25 @@ struct CaseSite {
   unsigned column = 0;
 
   template <std::size_t N, class Expectation, class... Checks>
-  consteval Case<N, Expectation, Checks...> operator()(Argv<N> argv,
-                                                       Expectation expectation,
-                                                       Checks... checks) const {
-    return {*this, argv, expectation, {checks...}};
+  consteval auto operator()(Argv<N> argv, Expectation expectation, Checks... checks) const {
+    return Case<N, Expectation, decltype(in_order(checks...))>{
+        *this, argv, expectation, in_order(checks...)};
   }
 };
 
-template <std::size_t N, class Expectation, class... Checks>
+template <std::size_t N, class Expectation, class Checks>
 struct Case {
   CaseSite site;
   Argv<N> argv;
   Expectation expectation;
-  std::tuple<Checks...> checks;
+  Checks checks;
 };
 
-inline Failure parse_failure(const Result<Cli>& parsed) {
-  if (!parsed) {
-    return "parse_cli returned an error:\n" + parsed.error().message;
-  }
-  if (!parsed->command) {
-    return std::string("expected a command, but the parsed line holds none");
-  }
-  return std::nullopt;
-}
+// Why a parse gave no command to check, or nothing when it gave one.
+[[nodiscard]] Failure parse_failure(const Result<Cli>& parsed);
 
-template <class T, class... Checks>
-Failure failure_of(const Expect<T>& expectation,
-                   const std::tuple<Checks...>& checks,
-                   const Result<Cli>& parsed) {
+template <class T, class Checks>
+Failure failure_of(const Expect<T>& expectation, const Checks& checks, const Result<Cli>& parsed) {
   if (Failure failure = parse_failure(parsed)) {
     return failure;
   }
@@ -310,14 +342,12 @@ Failure failure_of(const Expect<T>& expectation,
   if (command == nullptr) {
     return std::string(expectation.prefix) + cli::to_string(*parsed->command);
   }
-  Failure failure;
-  std::apply([&](const auto&... check) { (void)((failure = check(*command)) || ...); }, checks);
-  return failure;
+  return checks(*command);
 }
 
 template <class T>
 Failure failure_of(const Holds<T>& expectation,
-                   const std::tuple<>& /*checks*/,
+                   const NoChecks& /*checks*/,
                    const Result<Cli>& parsed) {
   if (Failure failure = parse_failure(parsed)) {
     return failure;
@@ -331,7 +361,7 @@ Failure failure_of(const Holds<T>& expectation,
 }
 
 inline Failure failure_of(const Rejected& expectation,
-                          const std::tuple<>& /*checks*/,
+                          const NoChecks& /*checks*/,
                           const Result<Cli>& parsed) {
   if (!parsed) {
     return std::nullopt;
@@ -345,10 +375,27 @@ Failure failure_of(const C& kase, const Result<Cli>& parsed) {
   return failure_of(kase.expectation, kase.checks, parsed);
 }
 
+// The result of parsing a case's line. It is made and destroyed out of line (case.cpp): the
+// destructor of a parsed line holds the code of every command of the model, which would otherwise
+// be compiled into each case.
+class ParsedLine {
+ public:
+  explicit ParsedLine(std::span<const std::string_view> words);
+  ParsedLine(const ParsedLine&) = delete;
+  ParsedLine& operator=(const ParsedLine&) = delete;
+  ~ParsedLine();
+
+  [[nodiscard]] const Result<Cli>& result() const noexcept { return result_; }
+
+ private:
+  Result<Cli> result_;
+};
+
 // Runs a case: parses its own argument vector and checks the result.
 template <class C>
 Failure failure_of(const C& kase) {
-  return failure_of(kase, cli::parse_cli(kase.argv.words));
+  const ParsedLine parsed(kase.argv.words);
+  return failure_of(kase, parsed.result());
 }
 
 }  // namespace kav::suite

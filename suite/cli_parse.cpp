@@ -246,16 +246,15 @@ constexpr std::string_view source_file = [] {
 }();
 
 template <std::size_t Index>
-void run_case() {
-  constexpr const auto& kase = case_at<Index>;
-  if (Failure failure = failure_of(kase)) {
-    fail_running_case(source_file, kase.site.line, *failure);
-  }
+Failure case_outcome() {
+  return failure_of(case_at<Index>);
 }
 
 template <std::size_t Index>
-Failure case_outcome() {
-  return failure_of(case_at<Index>);
+void run_case() {
+  if (Failure failure = case_outcome<Index>()) {
+    fail_running_case(source_file, case_at<Index>.site.line, *failure);
+  }
 }
 
 template <std::size_t Index>
