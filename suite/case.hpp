@@ -129,7 +129,7 @@ std::string equality_report(std::string_view field,
   return difference_report(field, cli::value_text(obtained), cli::value_text(expected));
 }
 
-// The field equals `expected`: shown as its own type would show it.
+// The field equals `expected`; a report shows both values as the field's type shows them.
 template <class T, class Expected>
 [[gnu::noinline]] Failure unless_equal(std::string_view field,
                                        const T& obtained,

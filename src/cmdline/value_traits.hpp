@@ -20,7 +20,7 @@ template <>
 struct ValueTraits<std::string> {
   static constexpr const ValueKind* kind = &text_kind;
   using Held = std::string_view;
-  // The word replaces what the field holds, its struct's initializer say.
+  // The word replaces what the field held before, such as its struct's initializer.
   static void make(std::string_view word, std::string& text) { text.assign(word); }
 };
 
