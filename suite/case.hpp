@@ -114,9 +114,17 @@ struct FieldOf<Member> {
 // --- Checks on the fields of the expected command, each reporting its own failure.
 
 // A field that differs: the obtained value first, the expected one second.
-[[nodiscard]] std::string difference_report(std::string_view field,
-                                            std::string_view obtained,
-                                            std::string_view expected);
+[[gnu::noinline]] inline std::string difference_report(std::string_view field,
+                                                       std::string_view obtained,
+                                                       std::string_view expected) {
+  std::string report = "field `";
+  report += field;
+  report += "` differs\n  obtained: ";
+  report += obtained;
+  report += "\n  expected: ";
+  report += expected;
+  return report;
+}
 
 // The comparisons behind the checks: each gives the report of its failure, or nothing. They are
 // compiled once for each type of field, not inlined into every check of every case: a case runs
@@ -172,7 +180,18 @@ template <class T>
 }
 
 // The switch is on or off as expected; the report names it and the expected truth value.
-[[nodiscard]] Failure unless_switch_is(std::string_view field, bool obtained, bool expected);
+[[gnu::noinline]] inline Failure unless_switch_is(std::string_view field,
+                                                  bool obtained,
+                                                  bool expected) {
+  if (obtained == expected) {
+    return std::nullopt;
+  }
+  std::string report = "expected `";
+  report += field;
+  report += "` to be ";
+  report += expected ? "true" : "false";
+  return report;
+}
 
 template <auto Member>
 struct Equals {
@@ -331,7 +350,15 @@ struct Case {
 };
 
 // Why a parse gave no command to check, or nothing when it gave one.
-[[nodiscard]] Failure parse_failure(const Result<Cli>& parsed);
+[[gnu::noinline]] inline Failure parse_failure(const Result<Cli>& parsed) {
+  if (!parsed) {
+    return "parse_cli returned an error:\n" + parsed.error().message;
+  }
+  if (!parsed->command) {
+    return std::string("expected a command, but the parsed line holds none");
+  }
+  return std::nullopt;
+}
 
 template <class T, class Checks>
 Failure failure_of(const Expect<T>& expectation, const Checks& checks, const Result<Cli>& parsed) {
@@ -375,15 +402,14 @@ Failure failure_of(const C& kase, const Result<Cli>& parsed) {
   return failure_of(kase.expectation, kase.checks, parsed);
 }
 
-// The result of parsing a case's line. It is made and destroyed out of line (case.cpp): the
-// destructor of a parsed line holds the code of every command of the model, which would otherwise
-// be compiled into each case.
+// The result of parsing a case's line. Its destructor holds the code of every command of the
+// model; kept out of line, it is compiled once rather than into each case.
 class ParsedLine {
  public:
-  explicit ParsedLine(std::span<const std::string_view> words);
+  explicit ParsedLine(std::span<const std::string_view> words) : result_(cli::parse_cli(words)) {}
   ParsedLine(const ParsedLine&) = delete;
   ParsedLine& operator=(const ParsedLine&) = delete;
-  ~ParsedLine();
+  [[gnu::noinline]] ~ParsedLine() = default;
 
   [[nodiscard]] const Result<Cli>& result() const noexcept { return result_; }
 
