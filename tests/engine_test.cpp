@@ -65,7 +65,7 @@ constexpr CommandSpec prog{.name = "prog",
                            .version = "2.0",
                            .args = root_args,
                            .children = root_children};
-static_assert(well_formed(prog));
+static_assert(well_formed<prog>);
 static_assert(group.child_index.positions.empty(), "the search without an index is under test");
 
 std::string slot_text(const SlotValue& slot) {
@@ -216,7 +216,6 @@ CMDLINE_COMMAND(Typed,
                 switch_(CMDLINE_FIELD(flag), short_name('f')),
                 option(CMDLINE_FIELD(count), default_value("7")))
 
-static_assert(well_formed(command_spec<Typed>));
 static_assert(command_spec<Typed>.args.size() == 2, "a group of commands is no argument");
 static_assert(!command_spec<Typed>.child_required, "an optional group may be left out");
 

@@ -78,7 +78,6 @@ CMDLINE_COMMAND(Greeter,
                 {.name = "greet", .about = "Greet someone", .version = "1.0"},
                 switch_(CMDLINE_FIELD(verbose), short_name('v')),
                 subcommands(CMDLINE_FIELD(command)))
-static_assert(cmdline::well_formed(cmdline::command_spec<Greeter>));
 
 // --- Parsing and binding
 
@@ -159,7 +158,7 @@ constexpr cmdline::ArgSpec hello_args[] = {
 };
 constexpr cmdline::CommandSpec hello_table{
     .name = "hello", .about = "Say hello", .args = hello_args};
-static_assert(cmdline::well_formed(hello_table));
+static_assert(cmdline::well_formed<hello_table>);
 
 // Hello's line read by ids: each value is asked for by its id and type, and found at run time.
 std::string hello_by_ids(std::span<const std::string_view> words) {

@@ -183,7 +183,7 @@ template <class Root, class Error, class Rejected>
 void parse_into(Result<Root, Error>& result,
                 std::span<const std::string_view> argv,
                 const Rejected& rejected) {
-  StorageFor<command_spec<Root>> storage;
+  detail::DerivedStorage<command_spec<Root>> storage;
   Result<ParseMatches, Rejection> matches = parse(ParseMatches(command_spec<Root>, storage), argv);
   if (!matches) {
     result = rejected(std::move(matches).error());

@@ -39,6 +39,8 @@
 
 #include "cmdline/command_group.hpp"
 #include "cmdline/matches.hpp"
+#include "cmdline/struct_fields.hpp"
+#include "cmdline/validate.hpp"
 #include "cmdline/value_traits.hpp"
 
 namespace cmdline {
@@ -66,6 +68,9 @@ struct FixedString {
 }
 
 namespace detail {
+template <FixedString Id, std::size_t... At>
+auto letters_of_id(std::index_sequence<At...> /*letters*/) -> at_argument<Id.chars[At]...>;
+
 template <class T>
 struct member_pointer;
 template <class Owner, class T>
@@ -82,6 +87,9 @@ struct Field {
   using type = typename detail::member_pointer<decltype(Member)>::type;
   static constexpr auto member = Member;
   static constexpr std::string_view id = Id.view();
+  // The id as a diagnostic shows it.
+  using shown_id =
+      decltype(detail::letters_of_id<Id>(std::make_index_sequence<Id.view().size()>{}));
   static_assert(is_field_name(Id.view()), "a field name is lower case with underscores");
 };
 
@@ -148,9 +156,36 @@ struct shape_of<std::optional<T>> {
   static constexpr Shape shape = Shape::commands;
 };
 
+// Whether the engine can read a field of type T: a type with value traits, a bool, a group of
+// commands, or an optional or a list of one of these.
+template <class T>
+concept FieldType = requires {
+  shape_of<T>::shape;
+};
+
+// Fails the build, naming the struct, the field and its type, where a field's type is none that
+// the engine can read (FieldType): it has no value traits. value_traits.hpp tells how to give a
+// type some.
+template <class Struct, class Field, class Type>
+consteval void field_type_has_no_value_traits() {
+  detail::the_declaration_cannot_be_parsed();
+}
+
+namespace detail {
+template <class F>
+constexpr Shape shape_of_field() {
+  if constexpr (FieldType<typename F::type>) {
+    return shape_of<typename F::type>::shape;
+  } else {
+    field_type_has_no_value_traits<typename F::owner, typename F::shown_id, typename F::type>();
+    return Shape::one;  // a stand-in, so that nothing else fails on it
+  }
+}
+}  // namespace detail
+
 // The shape of field F's argument.
 template <class F>
-inline constexpr Shape shape_v = shape_of<typename F::type>::shape;
+inline constexpr Shape shape_v = detail::shape_of_field<F>();
 
 // --- Arguments
 
@@ -207,61 +242,60 @@ consteval Short short_name(char letter) {
 inline constexpr Trailing trailing{};
 
 namespace detail {
-template <class F>
 constexpr void apply(ArgInfo& info, Help modifier) {
   info.help = modifier.text;
 }
-template <class F>
 constexpr void apply(ArgInfo& info, Default modifier) {
-  static_assert(shape_v<F> == Shape::one, "only a field that always holds a value has a default");
   info.default_value = modifier.text;
 }
-template <class F>
 constexpr void apply(ArgInfo& info, Short modifier) {
   info.short_name = modifier.letter;
 }
-template <class F>
 constexpr void apply(ArgInfo& info, Trailing /*trailing*/) {
-  static_assert(shape_v<F> == Shape::list, "only a list collects the rest of the line");
   info.trailing = true;
 }
 
 template <class F, class... Modifiers>
 consteval Arg<F> make_arg(Form form, Modifiers... modifiers) {
   Arg<F> arg{{.form = form}};
-  (apply<F>(arg.info, modifiers), ...);
+  (apply(arg.info, modifiers), ...);
   return arg;
 }
 }  // namespace detail
 
+// Whether a form fits the shape of its field's type (checked with the declaration, below).
+[[nodiscard]] constexpr bool form_fits(Form form, Shape shape) noexcept {
+  switch (form) {
+    case Form::positional:
+      return shape == Shape::one || shape == Shape::optional || shape == Shape::list;
+    case Form::option: return shape == Shape::one || shape == Shape::optional;
+    case Form::switch_: return shape == Shape::switch_;
+    case Form::subcommands: return shape == Shape::commands;
+  }
+  return false;
+}
+
 // A field filled by its place among the plain words: a value, an optional value, or a list.
 template <class F, class... Modifiers>
 consteval Arg<F> positional(F /*field*/, Modifiers... modifiers) {
-  static_assert(
-      shape_v<F> == Shape::one || shape_v<F> == Shape::optional || shape_v<F> == Shape::list,
-      "a positional fills a value, an optional value or a list");
   return detail::make_arg<F>(Form::positional, modifiers...);
 }
 
 // A field filled by "--name VALUE": a value or an optional value.
 template <class F, class... Modifiers>
 consteval Arg<F> option(F /*field*/, Modifiers... modifiers) {
-  static_assert(shape_v<F> == Shape::one || shape_v<F> == Shape::optional,
-                "an option fills a value or an optional value");
   return detail::make_arg<F>(Form::option, modifiers...);
 }
 
 // A bool set by "--name".
 template <class F, class... Modifiers>
 consteval Arg<F> switch_(F /*field*/, Modifiers... modifiers) {
-  static_assert(shape_v<F> == Shape::switch_, "a switch fills a bool");
   return detail::make_arg<F>(Form::switch_, modifiers...);
 }
 
 // A group of commands, filled by the command chosen below this one.
 template <class F>
 consteval Arg<F> subcommands(F /*field*/) {
-  static_assert(shape_v<F> == Shape::commands, "subcommands fill a group of commands");
   return detail::make_arg<F>(Form::subcommands);
 }
 
@@ -316,31 +350,11 @@ consteval std::size_t field_count() {
   }
 }
 
-// Whether no field is named twice, so that with as many declarations as the struct has fields,
-// each field has one.
-template <class... Fields>
-consteval bool fields_distinct() {
-  const std::array<std::string_view, sizeof...(Fields)> ids{Fields::id...};
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    for (std::size_t j = i + 1; j < ids.size(); ++j) {
-      if (ids[i] == ids[j]) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 // The declaration of Model: its command, then one argument per field, in the order that help
-// and the positionals follow.
+// and the positionals follow. What may be wrong with it is found as its grammar is derived
+// (declaration_fault, below), so that the build fails with the fault and the field named.
 template <class Model, FixedString StructName, class... Fields>
 consteval Command<Model, StructName, Fields...> command(CommandInfo info, Arg<Fields>... args) {
-  static_assert((std::is_same_v<typename Fields::owner, Model> && ...),
-                "a command declares fields of its own struct only");
-  static_assert(field_count<Model>() == sizeof...(Fields) && fields_distinct<Fields...>(),
-                "every field of the struct is declared exactly once");
-  static_assert(((shape_v<Fields> == Shape::commands ? 1 : 0) + ... + 0) <= 1,
-                "a command has at most one field of subcommands");
   return {info, {args.info...}};
 }
 
@@ -398,6 +412,129 @@ constexpr void for_each_field(Visit&& visit) {
   using Fields = typename declaration_t<T>::fields;
   detail::visit_fields(visit, Fields{}, std::make_index_sequence<declaration<T>.args.size()>{});
 }
+
+// --- The check of a declaration
+
+namespace detail {
+
+// The place among Model's fields of the first one that none of Fields names, and its name where
+// the compiler tells it (g++ does; clang 14 takes no pointer to a field as a template argument).
+template <auto Place>
+consteval std::string_view place_text() {
+  return __PRETTY_FUNCTION__;  // "... [with auto Place = (& stand_in<Thing>.Thing::loud); ...]"
+}
+constexpr std::string_view field_name_in(std::string_view place) {
+  const std::size_t opening = place.find("Place = (");
+  const std::size_t closing = place.find(')', opening);
+  if (opening == std::string_view::npos || closing == std::string_view::npos) {
+    return {};
+  }
+  const std::string_view inside = place.substr(opening, closing - opening);
+  const std::size_t scope = inside.rfind("::");
+  return scope == std::string_view::npos ? std::string_view{} : inside.substr(scope + 2);
+}
+
+template <class Model, std::size_t Count>
+consteval auto field_places() {
+  return visit_fields_of<Model, Count>([](const auto&... field) {
+    return std::array<const void*, sizeof...(field)>{static_cast<const void*>(&field)...};
+  });
+}
+
+template <class Model, class... Fields>
+consteval std::size_t first_undeclared_field() {
+  constexpr std::size_t count = field_count<Model>();
+  const auto places = field_places<Model, count>();
+  const std::array<const void*, sizeof...(Fields)> declared{
+      static_cast<const void*>(&(stand_in<Model>.*Fields::member))...};
+  for (std::size_t at = 0; at < places.size(); ++at) {
+    if (std::ranges::find(declared, places[at]) == declared.end()) {
+      return at;
+    }
+  }
+  return places.size();
+}
+
+// "loud" for a field whose name the compiler tells, else "field 2", counted from 1.
+template <class Model, class... Fields>
+struct UndeclaredField {
+  static constexpr std::size_t at = first_undeclared_field<Model, Fields...>();
+  static constexpr auto text = [] {
+    std::array<char, 64> chars{};
+    std::string_view name;
+#if !defined(__clang__)
+    name = field_name_in(place_text<field_places<Model, field_count<Model>()>()[at]>());
+#endif
+    std::size_t size = 0;
+    if (!name.empty() && name.size() <= chars.size()) {
+      for (const char c : name) {
+        chars[size++] = c;
+      }
+    } else {
+      for (const char c : std::string_view("field ")) {
+        chars[size++] = c;
+      }
+      std::array<char, 4> digits{};
+      std::size_t count = 0;
+      for (std::size_t number = at + 1; number > 0; number /= 10) {
+        digits[count++] = static_cast<char>('0' + number % 10);
+      }
+      while (count > 0) {
+        chars[size++] = digits[--count];
+      }
+    }
+    return std::pair{chars, size};
+  }();
+  static constexpr std::string_view name{text.first.data(), text.second};
+};
+
+template <class Model, FixedString StructName, class... Fields>
+consteval std::optional<GrammarFault> fault_of(
+    const Command<Model, StructName, Fields...>& declared) {
+  const std::string_view command = declared.info.name;
+  const std::array<std::string_view, sizeof...(Fields)> ids{Fields::id...};
+  const std::array<Shape, sizeof...(Fields)> shapes{shape_v<Fields>...};
+  const std::array<bool, sizeof...(Fields)> own{std::is_same_v<typename Fields::owner, Model>...};
+  std::size_t groups = 0;
+  for (std::size_t at = 0; at < ids.size(); ++at) {
+    const ArgInfo& info = declared.args[at];
+    const auto fault = [&](Fault kind) { return GrammarFault{kind, command, ids[at]}; };
+    if (!own[at]) {
+      return fault(Fault::field_of_another_struct);
+    }
+    if (std::ranges::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(at), ids[at]) !=
+        ids.begin() + static_cast<std::ptrdiff_t>(at)) {
+      return fault(Fault::field_declared_twice);
+    }
+    if (!form_fits(info.form, shapes[at])) {
+      return fault(Fault::form_does_not_fit_the_type);
+    }
+    if (info.default_value && shapes[at] != Shape::one && shapes[at] != Shape::switch_) {
+      return GrammarFault{
+          Fault::default_on_a_field_that_may_be_empty, command, ids[at], *info.default_value};
+    }
+    if (info.trailing && shapes[at] != Shape::list) {
+      return fault(Fault::trailing_on_a_field_that_is_not_a_list);
+    }
+    groups += shapes[at] == Shape::commands ? 1 : 0;
+    if (groups > 1) {
+      return fault(Fault::more_than_one_field_of_commands);
+    }
+  }
+  if constexpr (field_count<Model>() != sizeof...(Fields)) {
+    return GrammarFault{Fault::field_left_out, command, UndeclaredField<Model, Fields...>::name};
+  } else {
+    return std::nullopt;
+  }
+}
+
+}  // namespace detail
+
+// The first fault of T's declaration itself, before its grammar is derived: a field left out,
+// declared twice or of another struct, a form that does not fit the field's type, a modifier that
+// does not fit the field, more than one field of commands.
+template <class T>
+inline constexpr std::optional<GrammarFault> declaration_fault = detail::fault_of(declaration<T>);
 
 }  // namespace cmdline
 

@@ -1,7 +1,7 @@
 // The grammar of a declared struct: command_spec<T> is the CommandSpec that the parser reads for
 // T, derived from T's declaration (declare.hpp) when the program is compiled, with its children
 // (the structs of its group of commands, in their order), their compiled child index and the names
-// a person is shown. All of it is constant data; cmdline::well_formed (validate.hpp) checks it.
+// a person is shown. All of it is constant data, checked as it is derived (validate.hpp).
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@
 #include "cmdline/builtins.hpp"
 #include "cmdline/declare.hpp"
 #include "cmdline/spec.hpp"
+#include "cmdline/validate.hpp"
 
 namespace cmdline {
 
@@ -24,9 +25,15 @@ namespace cmdline {
 template <class T>
 struct CommandSpecOf;
 
-// The grammar of T and of the commands below it.
+namespace detail {
 template <class T>
-inline constexpr const CommandSpec& command_spec = CommandSpecOf<T>::spec;
+constexpr const CommandSpec& checked_spec();
+}  // namespace detail
+
+// The grammar of T and of the commands below it, checked as it is derived: a declaration that the
+// parser could not honour fails the build, naming the fault, the command and the argument.
+template <class T>
+inline constexpr const CommandSpec& command_spec = detail::checked_spec<T>();
 
 namespace detail {
 
@@ -45,7 +52,7 @@ struct FieldFactsOf<TypeList<Fields...>> : FieldFacts<Fields...> {};
 
 template <class F>
 consteval const ValueKind* kind_of() {
-  if constexpr (shape_v<F> == Shape::commands) {
+  if constexpr (shape_v<F> == Shape::commands || !FieldType<typename F::type>) {
     return nullptr;
   } else {
     return shape_of<typename F::type>::kind;
@@ -252,6 +259,31 @@ struct CommandSpecOf {
   static constexpr CommandSpec spec = detail::make_command_spec<T>();
 };
 
+namespace detail {
+template <class T>
+consteval std::optional<GrammarFault> derivation_fault_of() {
+  if constexpr (declaration_fault<T>.has_value()) {
+    return declaration_fault<T>;
+  } else {
+    return command_fault(CommandSpecOf<T>::spec);
+  }
+}
+}  // namespace detail
+
+// The first fault of T's declaration, else of its grammar as T reads it (its texts, its arguments,
+// its children's names; each child's own is found as the child's grammar is derived): what
+// command_spec<T> asserts there is none of.
+template <class T>
+inline constexpr std::optional<GrammarFault> derivation_fault = detail::derivation_fault_of<T>();
+
+namespace detail {
+template <class T>
+constexpr const CommandSpec& checked_spec() {
+  assert_no_fault<derivation_fault<T>>();
+  return CommandSpecOf<T>::spec;
+}
+}  // namespace detail
+
 // Whether T has a field of commands.
 template <class T>
 inline constexpr bool holds_commands =
@@ -260,7 +292,7 @@ inline constexpr bool holds_commands =
 // The argument of field number `Field` of T (one that is not a group of commands), as the parser
 // reads it: its long name, its value name, its kind.
 template <class T, std::size_t Field>
-inline constexpr const ArgSpec& argument_of = detail::arg_specs<T>[detail::slot_of_field<T>[Field]];
+inline constexpr const ArgSpec& argument_of = command_spec<T>.args[detail::slot_of_field<T>[Field]];
 
 // The child index of the command whose children are the commands of `Group`.
 template <class Group>

@@ -17,6 +17,7 @@
 #include "cmdline/builtins.hpp"
 #include "cmdline/rejection.hpp"
 #include "cmdline/spec.hpp"
+#include "cmdline/validate.hpp"
 
 namespace cmdline {
 
@@ -138,9 +139,25 @@ struct MatchStorage {
   std::array<SlotValue, Slots> slots;
 };
 
-// The storage that any parse against Root fits in.
+namespace detail {
+// Root, once the build has checked the grammar under it.
 template <const CommandSpec& Root>
-using StorageFor = MatchStorage<depth_of(Root), slots_of(Root)>;
+consteval const CommandSpec& checked_grammar() {
+  static_cast<void>(well_formed<Root>);
+  return Root;
+}
+}  // namespace detail
+
+// The storage that any parse against Root fits in. Sizing it checks the grammar under Root, so
+// that a grammar written as tables by hand is checked where it is used.
+template <const CommandSpec& Root>
+using StorageFor = MatchStorage<depth_of(detail::checked_grammar<Root>()), slots_of(Root)>;
+
+namespace detail {
+// The storage of a grammar derived from declarations, which its derivation checked already.
+template <const CommandSpec& Root>
+using DerivedStorage = MatchStorage<depth_of(Root), slots_of(Root)>;
+}  // namespace detail
 
 // The matches of one accepted line, for one command and the commands chosen below it: what a
 // binding, or a reader by ids, takes the values from. A view of its storage, cheap to copy.

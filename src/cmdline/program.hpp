@@ -30,7 +30,6 @@
 #include "cmdline/message.hpp"
 #include "cmdline/output.hpp"
 #include "cmdline/terminal.hpp"
-#include "cmdline/validate.hpp"
 
 namespace cmdline {
 
@@ -55,12 +54,22 @@ consteval auto declare(std::type_identity<Program<Info, Commands...>> /*declared
   return command<Self, "Program">(Info, subcommands(Field<&Self::command, "command">{}));
 }
 
+// Fails the build, naming the command, where a command of a program that cmdline::run runs cannot
+// run: it needs `void operator()(std::ostream&) const`, or one that returns an int, its status.
+template <class Command>
+consteval void command_has_no_call_operator_taking_an_ostream() {
+  detail::the_declaration_cannot_be_parsed();
+}
+
 namespace detail {
 
 // Runs the chosen command with standard output: its status, or success when it returns none.
 template <class Command>
 int run_command(const Command& command) {
-  if constexpr (std::is_void_v<std::invoke_result_t<const Command&, std::ostream&>>) {
+  if constexpr (!std::is_invocable_v<const Command&, std::ostream&>) {
+    command_has_no_call_operator_taking_an_ostream<Command>();
+    return refused_status;
+  } else if constexpr (std::is_void_v<std::invoke_result_t<const Command&, std::ostream&>>) {
     command(std::cout);
     return success_status;
   } else {
@@ -80,10 +89,9 @@ inline int answer(const Rejection& rejection) {
 
 }  // namespace detail
 
-// The grammar of the program Info with Commands, checked when it is compiled.
+// The grammar of the program Info with Commands, checked as it is derived.
 template <const CommandInfo& Info, class... Commands>
 [[nodiscard]] constexpr const CommandSpec& program_grammar() noexcept {
-  static_assert(well_formed(command_spec<Program<Info, Commands...>>));
   return command_spec<Program<Info, Commands...>>;
 }
 

@@ -1,10 +1,16 @@
-// Compile-time check of a grammar: a declaration that the parser could not honour stops the build.
-// Each fault is a function that is declared and never defined; reaching one during constant
-// evaluation makes the build fail with the fault's name in the diagnostic.
+// The check of a grammar when the program is compiled: the first thing in a declaration or a table
+// that the parser could not honour, as a value (first_fault), and the build failure that names it
+// (well_formed, and the derivation of every declared struct's grammar, derive.hpp). A fault is told
+// by its kind, the command it is in, the argument and the word at fault; the failure carries them
+// as template arguments, which is how they reach the compiler's first line of error.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "cmdline/builtins.hpp"
 #include "cmdline/spec.hpp"
@@ -12,39 +18,53 @@
 #include "cmdline/text.hpp"
 
 namespace cmdline {
-// The faults that well_formed finds, one function each, named so that the diagnostic says what is
-// wrong with the grammar.
-namespace grammar_fault {
-void command_name_empty_or_dashed();
-void command_name_repeated_among_siblings();
-void command_named_help_hides_the_help_command();
-void child_index_does_not_find_a_child();
-void child_required_without_children();
-void shown_names_disagree_with_the_children();
-void positional_argument_on_a_command_with_children();
-void argument_id_empty_or_repeated();
-void more_than_64_arguments_on_a_command();
-void option_without_a_name();
-void option_name_repeated_or_reserved();
-void short_name_not_a_letter_or_reserved();
-void positional_with_an_option_name();
-void value_kind_missing_or_given_to_a_switch();
-void switch_cannot_be_required_or_have_a_default();
-void required_argument_with_a_default();
-void default_value_does_not_convert();
-void append_must_be_a_trailing_positional();
-void positional_after_one_that_may_be_absent();
-void text_not_printable_utf8();
-void name_holds_more_than_letters_digits_and_dashes();
-}  // namespace grammar_fault
+
+// Every fault that the check finds. The first group is found in a declaration on a struct
+// (declare.hpp), the rest in any grammar.
+enum class Fault : std::uint8_t {
+  field_left_out,                        // a field of the struct that the declaration leaves out
+  field_declared_twice,                  // two arguments of one field
+  field_of_another_struct,               // an argument of a field that is not the struct's own
+  form_does_not_fit_the_type,            // say a switch of a text, or an option of a list
+  default_on_a_field_that_may_be_empty,  // an optional or a list with a default
+  trailing_on_a_field_that_is_not_a_list,
+  more_than_one_field_of_commands,  // the words after a command choose one command below it
+  command_name_empty_or_dashed,
+  command_name_repeated_among_siblings,
+  command_named_help_hides_the_help_command,
+  child_index_does_not_find_a_child,
+  child_required_without_children,
+  shown_names_disagree_with_the_children,
+  positional_argument_on_a_command_with_children,
+  argument_id_empty_or_repeated,
+  more_than_64_arguments_on_a_command,
+  option_without_a_name,
+  option_name_repeated_or_reserved,
+  short_name_not_a_letter_or_reserved,
+  positional_with_an_option_name,
+  value_kind_missing_or_given_to_a_switch,
+  switch_cannot_be_required_or_have_a_default,
+  required_argument_with_a_default,
+  default_value_does_not_convert,
+  append_must_be_a_trailing_positional,
+  positional_after_one_that_may_be_absent,
+  text_not_printable_utf8,
+  name_holds_more_than_letters_digits_and_dashes,
+};
+
+// A fault and where it is: the command whose declaration holds it (a child's name is its parent's
+// to check), the argument's id or the field's name when it is about one, and the word at fault (a
+// name, a default, a text) when there is one.
+struct GrammarFault {
+  Fault fault{};
+  std::string_view command{};
+  std::string_view argument{};
+  std::string_view word{};
+
+  friend constexpr bool operator==(const GrammarFault&, const GrammarFault&) = default;
+};
 
 namespace detail {
-
-constexpr void require(bool holds, void (*fault)()) {
-  if (!holds) {
-    fault();
-  }
-}
 
 constexpr bool is_letter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -67,121 +87,263 @@ constexpr bool is_printable_text(std::string_view text) {
          });
 }
 
-constexpr void check_argument(const ArgSpec& arg) {
-  using namespace grammar_fault;
-  require((arg.kind == nullptr) == arg.is_switch() &&
-              (arg.kind == nullptr || arg.kind->convert != nullptr),
-          value_kind_missing_or_given_to_a_switch);
-  require(!arg.is_switch() || (!arg.required && !arg.default_value),
-          switch_cannot_be_required_or_have_a_default);
-  require(!(arg.required && arg.default_value), required_argument_with_a_default);
-  require(!arg.default_value || !is_refused(arg.kind->convert(*arg.default_value)),
-          default_value_does_not_convert);
-  require(is_printable_text(arg.help), text_not_printable_utf8);
-  require((arg.action == Action::append) == (arg.positional && arg.trailing),
-          append_must_be_a_trailing_positional);
-  if (arg.positional) {
-    require(arg.long_name.empty() && arg.short_name == '\0', positional_with_an_option_name);
-    require(!arg.is_switch(), value_kind_missing_or_given_to_a_switch);
-    return;
-  }
-  require(!arg.long_name.empty() || arg.short_name != '\0', option_without_a_name);
-  require(!arg.long_name.starts_with(word_syntax.dash) &&
-              arg.long_name.find(word_syntax.value_separator) == std::string_view::npos,
-          option_name_repeated_or_reserved);
-  require(arg.short_name == '\0' || is_letter(arg.short_name), short_name_not_a_letter_or_reserved);
-  require(is_plain_name(arg.long_name), name_holds_more_than_letters_digits_and_dashes);
-  for (const BuiltinSwitch& builtin : all_builtin_switches) {
-    require(arg.long_name != builtin.long_name, option_name_repeated_or_reserved);
-    require(arg.short_name != builtin.short_name, short_name_not_a_letter_or_reserved);
-  }
-}
+// The checks of one command, each of which keeps the first fault it finds.
+class FaultFinder {
+ public:
+  explicit constexpr FaultFinder(const CommandSpec& command) : command_(command) {}
 
-constexpr void check_arguments(const CommandSpec& command) {
-  using namespace grammar_fault;
-  const auto args = command.args;
-  // A rejection names the arguments that a line left out by a bit each.
-  require(args.size() <= 64, more_than_64_arguments_on_a_command);
-  bool later_positional_forbidden = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const ArgSpec& arg = args[i];
-    check_argument(arg);
-    require(!arg.id.empty(), argument_id_empty_or_repeated);
-    for (std::size_t j = 0; j < i; ++j) {
-      require(args[j].id != arg.id, argument_id_empty_or_repeated);
-      if (!arg.positional && !args[j].positional) {
-        require(arg.long_name.empty() || args[j].long_name != arg.long_name,
-                option_name_repeated_or_reserved);
-        require(arg.short_name == '\0' || args[j].short_name != arg.short_name,
-                short_name_not_a_letter_or_reserved);
-      }
+  // False, with the fault kept unless an earlier one was, when `holds` is false.
+  constexpr bool require(bool holds,
+                         Fault fault,
+                         std::string_view argument = {},
+                         std::string_view word = {}) {
+    if (!holds && !found_) {
+      found_ = GrammarFault{fault, command_.name, argument, word};
     }
+    return holds;
+  }
+  [[nodiscard]] constexpr bool found() const { return found_.has_value(); }
+  [[nodiscard]] constexpr std::optional<GrammarFault> fault() const { return found_; }
+
+  constexpr void check() {
+    require(is_printable_text(command_.about), Fault::text_not_printable_utf8, {}, command_.about);
+    check_arguments();
+    check_children();
+    require(shown_names_agree(), Fault::shown_names_disagree_with_the_children);
+  }
+
+ private:
+  // A short name as a word of its own, for the fault's report.
+  static constexpr std::string_view letter(const ArgSpec& arg) { return {&arg.short_name, 1}; }
+
+  constexpr void check_argument(const ArgSpec& arg) {
+    const std::string_view id = arg.id;
+    require((arg.kind == nullptr) == arg.is_switch() &&
+                (arg.kind == nullptr || arg.kind->convert != nullptr),
+            Fault::value_kind_missing_or_given_to_a_switch,
+            id);
+    require(!arg.is_switch() || (!arg.required && !arg.default_value),
+            Fault::switch_cannot_be_required_or_have_a_default,
+            id);
+    require(!(arg.required && arg.default_value), Fault::required_argument_with_a_default, id);
+    if (arg.default_value && arg.kind != nullptr && arg.kind->convert != nullptr) {
+      require(!is_refused(arg.kind->convert(*arg.default_value)),
+              Fault::default_value_does_not_convert,
+              id,
+              *arg.default_value);
+    }
+    require(is_printable_text(arg.help), Fault::text_not_printable_utf8, id, arg.help);
+    require((arg.action == Action::append) == (arg.positional && arg.trailing),
+            Fault::append_must_be_a_trailing_positional,
+            id);
     if (arg.positional) {
-      // Otherwise a later value could not be told apart from this one being left out.
-      require(!later_positional_forbidden, positional_after_one_that_may_be_absent);
-      later_positional_forbidden = !arg.required;
-      require(command.children.empty(), positional_argument_on_a_command_with_children);
+      require(arg.long_name.empty() && arg.short_name == '\0',
+              Fault::positional_with_an_option_name,
+              id);
+      require(!arg.is_switch(), Fault::value_kind_missing_or_given_to_a_switch, id);
+      return;
+    }
+    require(!arg.long_name.empty() || arg.short_name != '\0', Fault::option_without_a_name, id);
+    require(!arg.long_name.starts_with(word_syntax.dash) &&
+                arg.long_name.find(word_syntax.value_separator) == std::string_view::npos,
+            Fault::option_name_repeated_or_reserved,
+            id,
+            arg.long_name);
+    require(arg.short_name == '\0' || is_letter(arg.short_name),
+            Fault::short_name_not_a_letter_or_reserved,
+            id,
+            letter(arg));
+    require(is_plain_name(arg.long_name),
+            Fault::name_holds_more_than_letters_digits_and_dashes,
+            id,
+            arg.long_name);
+    for (const BuiltinSwitch& builtin : all_builtin_switches) {
+      require(arg.long_name != builtin.long_name,
+              Fault::option_name_repeated_or_reserved,
+              id,
+              arg.long_name);
+      require(arg.short_name != builtin.short_name,
+              Fault::short_name_not_a_letter_or_reserved,
+              id,
+              letter(arg));
     }
   }
-}
 
-constexpr void check_children(const CommandSpec& command) {
-  using namespace grammar_fault;
-  require(!command.child_required || !command.children.empty(), child_required_without_children);
-  const auto children = command.children;
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    const CommandSpec& child = *children[i];
-    require(!child.name.empty() && !child.name.starts_with(word_syntax.dash),
-            command_name_empty_or_dashed);
-    require(is_plain_name(child.name), name_holds_more_than_letters_digits_and_dashes);
-    require(!child.answers_to(help_command.name), command_named_help_hides_the_help_command);
-    require(command.child(child.name) == &child, child_index_does_not_find_a_child);
-    for (const AliasSpec& alias : child.aliases) {
-      require(!alias.name.empty() && !alias.name.starts_with(word_syntax.dash),
-              command_name_empty_or_dashed);
-      require(is_plain_name(alias.name), name_holds_more_than_letters_digits_and_dashes);
-      require(command.child(alias.name) == &child, child_index_does_not_find_a_child);
+  constexpr void check_arguments() {
+    const auto args = command_.args;
+    // A rejection names the arguments that a line left out by a bit each.
+    if (!require(args.size() <= 64, Fault::more_than_64_arguments_on_a_command)) {
+      return;
     }
-    for (std::size_t j = 0; j < i; ++j) {
-      require(!children[j]->answers_to(child.name), command_name_repeated_among_siblings);
-      for (const AliasSpec& alias : child.aliases) {
-        require(!children[j]->answers_to(alias.name), command_name_repeated_among_siblings);
+    bool later_positional_forbidden = false;
+    for (std::size_t i = 0; i < args.size() && !found(); ++i) {
+      const ArgSpec& arg = args[i];
+      check_argument(arg);
+      require(!arg.id.empty(), Fault::argument_id_empty_or_repeated);
+      for (std::size_t j = 0; j < i; ++j) {
+        require(args[j].id != arg.id, Fault::argument_id_empty_or_repeated, arg.id);
+        if (!arg.positional && !args[j].positional) {
+          require(arg.long_name.empty() || args[j].long_name != arg.long_name,
+                  Fault::option_name_repeated_or_reserved,
+                  arg.id,
+                  arg.long_name);
+          require(arg.short_name == '\0' || args[j].short_name != arg.short_name,
+                  Fault::short_name_not_a_letter_or_reserved,
+                  arg.id,
+                  letter(arg));
+        }
+      }
+      if (arg.positional) {
+        // Otherwise a later value could not be told apart from this one being left out.
+        require(
+            !later_positional_forbidden, Fault::positional_after_one_that_may_be_absent, arg.id);
+        later_positional_forbidden = !arg.required;
+        require(command_.children.empty(),
+                Fault::positional_argument_on_a_command_with_children,
+                arg.id);
       }
     }
   }
-}
 
-// A table worked out ahead must say what the children say.
-constexpr bool shown_names_agree(const CommandSpec& command) {
-  if (command.shown_names.empty()) {
-    return true;
+  // A child's names, as its parent reads them.
+  constexpr void check_child_name(const CommandSpec& child, std::string_view name) {
+    require(!name.empty() && !name.starts_with(word_syntax.dash),
+            Fault::command_name_empty_or_dashed,
+            {},
+            name);
+    require(is_plain_name(name), Fault::name_holds_more_than_letters_digits_and_dashes, {}, name);
+    require(name != help_command.name, Fault::command_named_help_hides_the_help_command, {}, name);
+    require(command_.child(name) == &child, Fault::child_index_does_not_find_a_child, {}, name);
   }
-  std::size_t next = 0;
-  bool agree = true;
-  for_each_shown_name(command.children, [&](std::string_view name) {
-    agree = agree && next < command.shown_names.size() &&
-            command.shown_names[next] == ShownName{name, letters_of(name)};
-    ++next;
-  });
-  return agree && next == command.shown_names.size();
-}
 
-constexpr void check_command(const CommandSpec& command) {
-  require(is_printable_text(command.about), grammar_fault::text_not_printable_utf8);
-  check_arguments(command);
-  check_children(command);
-  require(shown_names_agree(command), grammar_fault::shown_names_disagree_with_the_children);
-  for (const CommandSpec* child : command.children) {
-    check_command(*child);
+  constexpr void check_children() {
+    require(!command_.child_required || !command_.children.empty(),
+            Fault::child_required_without_children);
+    const auto children = command_.children;
+    for (std::size_t i = 0; i < children.size() && !found(); ++i) {
+      const CommandSpec& child = *children[i];
+      // Siblings first: a name that an earlier sibling answers to is found as that sibling's.
+      for (std::size_t j = 0; j < i; ++j) {
+        require(!children[j]->answers_to(child.name),
+                Fault::command_name_repeated_among_siblings,
+                {},
+                child.name);
+        for (const AliasSpec& alias : child.aliases) {
+          require(!children[j]->answers_to(alias.name),
+                  Fault::command_name_repeated_among_siblings,
+                  {},
+                  alias.name);
+        }
+      }
+      check_child_name(child, child.name);
+      for (const AliasSpec& alias : child.aliases) {
+        check_child_name(child, alias.name);
+      }
+    }
   }
-}
+
+  // A table worked out ahead must say what the children say.
+  [[nodiscard]] constexpr bool shown_names_agree() const {
+    if (command_.shown_names.empty()) {
+      return true;
+    }
+    std::size_t next = 0;
+    bool agree = true;
+    for_each_shown_name(command_.children, [&](std::string_view name) {
+      agree = agree && next < command_.shown_names.size() &&
+              command_.shown_names[next] == ShownName{name, letters_of(name)};
+      ++next;
+    });
+    return agree && next == command_.shown_names.size();
+  }
+
+  const CommandSpec& command_;
+  std::optional<GrammarFault> found_{};
+};
 
 }  // namespace detail
 
-// Meant for static_assert: true, or a build failure that names the fault.
-consteval bool well_formed(const CommandSpec& root) {
-  detail::check_command(root);
+// The first fault of `command` itself: its texts, its arguments, and its children as it reads
+// them (their names, the index that finds them), but not the children's own.
+[[nodiscard]] constexpr std::optional<GrammarFault> command_fault(const CommandSpec& command) {
+  detail::FaultFinder finder(command);
+  finder.check();
+  return finder.fault();
+}
+
+// The first fault of the grammar under `root`, the root first and then each child in order.
+[[nodiscard]] constexpr std::optional<GrammarFault> first_fault(const CommandSpec& root) {
+  if (std::optional<GrammarFault> own = command_fault(root)) {
+    return own;
+  }
+  for (const CommandSpec* child : root.children) {
+    if (std::optional<GrammarFault> found = first_fault(*child)) {
+      return found;
+    }
+  }
+  return std::nullopt;
+}
+
+// --- The build failure that names a fault
+
+// A text of a fault's report as a type, which a compiler shows letter by letter: the one way
+// that a text reaches a diagnostic in C++20, where a static_assert's message is a literal.
+template <char... Letters>
+struct in_command {};
+template <char... Letters>
+struct at_argument {};
+template <char... Letters>
+struct the_word {};
+
+namespace detail {
+
+template <template <char...> class Shown,
+          const std::optional<GrammarFault>& Found,
+          std::string_view GrammarFault::*Part,
+          std::size_t... At>
+auto shown(std::index_sequence<At...> /*letters*/) -> Shown<((*Found).*Part)[At]...>;
+
+template <template <char...> class Shown,
+          const std::optional<GrammarFault>& Found,
+          std::string_view GrammarFault::*Part>
+using shown_t = decltype(shown<Shown, Found, Part>(
+    std::make_index_sequence < Found ? ((*Found).*Part).size() : 0 > {}));
+
+// Not a constant expression, so that reaching it fails the build; and not defined, so that no
+// program can call it.
+void the_declaration_cannot_be_parsed();
+
+}  // namespace detail
+
+// Fails the build when called with a fault, in a constant expression: the compiler's error names
+// this function with its arguments, the fault and where it is.
+template <Fault Kind, class Command, class Argument, class Word>
+consteval void grammar_fault() {
+  detail::the_declaration_cannot_be_parsed();
+}
+
+// True when `Found` holds no fault; else the build fails, naming it. Not consteval itself, so that
+// the call that fails is grammar_fault's, with the fault among its arguments.
+template <const std::optional<GrammarFault>& Found>
+constexpr bool assert_no_fault() {
+  if constexpr (Found.has_value()) {
+    grammar_fault<Found->fault,
+                  detail::shown_t<in_command, Found, &GrammarFault::command>,
+                  detail::shown_t<at_argument, Found, &GrammarFault::argument>,
+                  detail::shown_t<the_word, Found, &GrammarFault::word>>();
+  }
   return true;
 }
+
+namespace detail {
+template <const CommandSpec& Root>
+inline constexpr std::optional<GrammarFault> first_fault_of = first_fault(Root);
+}  // namespace detail
+
+// True when the grammar under Root is one the parser can honour; else the build fails, naming the
+// first fault. Meant for a grammar written as tables by hand: one derived from declarations is
+// checked as it is derived.
+template <const CommandSpec& Root>
+inline constexpr bool well_formed = assert_no_fault<detail::first_fault_of<Root>>();
 
 }  // namespace cmdline

@@ -1,6 +1,6 @@
-// A default that the argument's own value type refuses.
-#include "cmdline/derive.hpp"
-#include "cmdline/validate.hpp"
+// A default that the argument's own value type refuses, on a program that only parses: deriving its
+// grammar checks it.
+#include "cmdline/bind.hpp"
 
 namespace sample {
 struct Thing {
@@ -9,4 +9,7 @@ struct Thing {
 CMDLINE_COMMAND(Thing, {.name = "thing"}, option(CMDLINE_FIELD(timeout), default_value("soon")))
 }  // namespace sample
 
-static_assert(cmdline::well_formed(cmdline::command_spec<sample::Thing>));
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> words(argv, argv + argc);
+  return cmdline::parse_as<sample::Thing>(words) ? 0 : 2;
+}

@@ -8,4 +8,4 @@ constexpr cmdline::ArgSpec args[] = {
 constexpr cmdline::CommandSpec root{.name = "root", .args = args};
 }  // namespace
 
-static_assert(cmdline::well_formed(root));
+static_assert(cmdline::well_formed<root>);

@@ -9,4 +9,4 @@ constexpr const cmdline::CommandSpec* children[] = {&only};
 constexpr cmdline::CommandSpec root{.name = "root", .children = children};
 }  // namespace
 
-static_assert(cmdline::well_formed(root));
+static_assert(cmdline::well_formed<root>);

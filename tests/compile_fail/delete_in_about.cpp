@@ -5,4 +5,4 @@ namespace {
 constexpr cmdline::CommandSpec thing{.name = "thing", .about = "rub\x7fout"};
 }  // namespace
 
-static_assert(cmdline::well_formed(thing));
+static_assert(cmdline::well_formed<thing>);
