@@ -131,7 +131,7 @@ std::string diagnose(const cmdline::Rejection& rejection) {
     return std::string(invalid->arg->id) + " cannot be '" + std::string(invalid->word) +
            "': " + cmdline::refusal_text(invalid->refusal);
   }
-  if (const auto* unknown = std::get_if<cmdline::facts::UnknownCommand>(&rejection.facts)) {
+  if (const auto* unknown = std::get_if<cmdline::facts::UnrecognizedSubcommand>(&rejection.facts)) {
     std::string text = "no command '" + std::string(unknown->word) + "'";
     for (const std::string_view meant : unknown->suggestions) {
       text += ", perhaps '" + std::string(meant) + "'";

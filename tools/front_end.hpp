@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "cmdline/answer.hpp"
 #include "cmdline/output.hpp"
 #include "cmdline/terminal.hpp"
 
@@ -16,9 +17,9 @@ inline constexpr std::string_view program = "kav-parse";
 using namespace cmdline::terminal;  // NOLINT(google-build-using-namespace): the same names
 
 // The line was accepted, or help or the version was asked for.
-inline constexpr int accepted_status = 0;
+inline constexpr int accepted_status = cmdline::success_status;
 // The line was rejected, or it named no command and help was shown instead.
-inline constexpr int rejected_status = 2;
+inline constexpr int rejected_status = cmdline::refused_status;
 // What was to go to standard output could not be written.
 inline constexpr int output_failed_status = cmdline::output_failed_status;
 

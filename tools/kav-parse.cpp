@@ -8,30 +8,15 @@
 // standard error): as wide as COLUMNS when that is a positive number, else as the terminal when
 // the stream is one, else 100 columns; styled on a terminal unless NO_COLOR is set (to anything
 // non-empty) or TERM is "dumb", and on any stream when CLICOLOR_FORCE is set but NO_COLOR is not.
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
-#include "cmdline/message.hpp"
+#include "cmdline/answer.hpp"
 #include "cmdline/output.hpp"
-#include "cmdline/terminal.hpp"
 #include "front_end.hpp"
-
-namespace {
-
-// The status of an accepted line or a request whose text goes to standard output.
-int written(std::string_view text) {
-  return cmdline::status_after_output(kav::front_end::program,
-                                      cmdline::write_standard_output(text),
-                                      kav::front_end::accepted_status);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> words{"kav"};
@@ -44,17 +29,13 @@ int main(int argc, char** argv) {
   // An error goes to standard error, where a failed write could be told nowhere: its status
   // already says the line was refused.
   if (!parsed) {
-    const cmdline::Rejection& rejection = parsed.error();
-    if (!cmdline::is_request(rejection.kind())) {
-      const std::string text =
-          cmdline::message(rejection, cmdline::layout_for(STDERR_FILENO)) + '\n';
-      std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
-      return kav::front_end::rejected_status;
-    }
-    return written(cmdline::message(rejection, cmdline::layout_for(STDOUT_FILENO)) + '\n');
+    return cmdline::finish_output(kav::front_end::program, cmdline::answer(parsed.error()));
   }
   if (!parsed->command) {
     return kav::front_end::accepted_status;
   }
-  return written(kav::cli::to_string(*parsed->command) + '\n');
+  return cmdline::status_after_output(
+      kav::front_end::program,
+      cmdline::write_standard_output(kav::cli::to_string(*parsed->command) + '\n'),
+      kav::front_end::accepted_status);
 }

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "cmdline/command_group.hpp"
-#include "cmdline/error.hpp"
 #include "cmdline/matches.hpp"
+#include "cmdline/result.hpp"
 
 namespace kav::cli {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "cli/model.hpp"
-#include "cmdline/error.hpp"
 #include "cmdline/rejection.hpp"
+#include "cmdline/result.hpp"
 
 namespace kav::cli {
 

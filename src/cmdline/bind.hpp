@@ -19,11 +19,11 @@
 
 #include "cmdline/declare.hpp"
 #include "cmdline/derive.hpp"
-#include "cmdline/error.hpp"
 #include "cmdline/matches.hpp"
 #include "cmdline/message.hpp"
 #include "cmdline/parser.hpp"
 #include "cmdline/rejection.hpp"
+#include "cmdline/result.hpp"
 
 namespace cmdline {
 
@@ -191,8 +191,7 @@ void parse_into(Result<Root, Error>& result,
   }
   if (std::optional<Facts> unfilled = bind(*result, *matches)) {
     const CommandSpec* const root = &command_spec<Root>;
-    result =
-        rejected(Rejection(program_name(argv, *root), std::span(&root, 1), std::move(*unfilled)));
+    result = rejected(Rejection(path_on(argv, std::span(&root, 1)), std::move(*unfilled)));
   }
 }
 

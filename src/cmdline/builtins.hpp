@@ -12,6 +12,7 @@
 #include "cmdline/spec.hpp"
 #include "cmdline/syntax.hpp"
 #include "cmdline/value.hpp"
+#include "cmdline/wording.hpp"
 
 namespace cmdline {
 
@@ -26,11 +27,11 @@ struct BuiltinSwitch {
 // -h, --help on every command; -V, --version on a command that declares a version.
 inline constexpr BuiltinSwitch help_switch{.long_name = "help",
                                            .short_name = 'h',
-                                           .help = "Print help",
+                                           .help = wording::help_switch_help,
                                            .request = ErrorKind::display_help};
 inline constexpr BuiltinSwitch version_switch{.long_name = "version",
                                               .short_name = 'V',
-                                              .help = "Print version",
+                                              .help = wording::version_switch_help,
                                               .request = ErrorKind::display_version};
 
 namespace detail {
@@ -39,7 +40,7 @@ inline constexpr std::array builtin_switch_table{help_switch, version_switch};
 inline constexpr ArgSpec help_command_args[] = {{
     .id = "command",
     .value_name = "COMMAND",
-    .help = "Print help for the subcommand(s)",
+    .help = wording::help_command_names_help,
     .kind = &text_kind,
     .action = Action::append,
     .positional = true,
@@ -77,7 +78,7 @@ inline constexpr std::span<const BuiltinSwitch> all_builtin_switches{detail::bui
 // commands whose help to show; under a command without children, `help` is an unknown word.
 inline constexpr CommandSpec help_command{
     .name = "help",
-    .about = "Print this message or the help of the given subcommand(s)",
+    .about = wording::help_command_about,
     .args = detail::help_command_args,
 };
 

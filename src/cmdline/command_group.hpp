@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
-#include "cmdline/error.hpp"
 #include "cmdline/matches.hpp"
+#include "cmdline/result.hpp"
 
 namespace cmdline {
 

@@ -1,49 +1,82 @@
-// Errors as values: every rejected line, and every request to show help or version text, reaches
-// the caller as the facts of a Rejection (rejection.hpp), or as a ParseError with a kind and the
-// complete text to show. Result holds a value or the error that explains why there is none.
+// The kinds of answer that a line can get instead of a value, and ParseError: a kind with the whole
+// text to show, for a caller that wants the text made. A rejection's facts (rejection.hpp) tell the
+// kind, and message.hpp writes the text.
 #pragma once
 
-#include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 
 namespace cmdline {
 
-// What kind of answer a line got instead of a value. A rejection's facts tell it (rejection.hpp):
-// each kind has facts of its own type.
+// Every kind of answer that a line can get instead of a value, each once, with the type of its
+// facts (rejection.hpp): the one list that ErrorKind, the facts of a Rejection and the kinds' names
+// are made from, so that none can fall out of step with another. Macros, since only the
+// preprocessor makes an enum, a variant and their names from one list.
+//
+// What a line can cause: a request for a text, or a refusal.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
+#define CMDLINE_LINE_OUTCOMES(KIND)                                                       \
+  KIND(display_help, DisplayHelp)                 /* -h, --help, the help command */      \
+  KIND(display_help_on_empty, DisplayHelpOnEmpty) /* named nothing where needed */        \
+  KIND(display_version, DisplayVersion)           /* -V, --version */                     \
+  KIND(missing_required_argument, MissingRequiredArgument)                                \
+  KIND(missing_subcommand, MissingSubcommand)                                             \
+  KIND(unrecognized_subcommand, UnrecognizedSubcommand) /* where a command was due */     \
+  KIND(unknown_argument, UnknownArgument)               /* an option not declared */      \
+  KIND(unexpected_argument, UnexpectedArgument)         /* a word past the positionals */ \
+  KIND(missing_value, MissingValue)                     /* an option given no value */    \
+  KIND(invalid_value, InvalidValue)                     /* a word its kind refuses */     \
+  KIND(switch_with_value, SwitchWithValue)              /* --switch=value */              \
+  KIND(repeated_argument, RepeatedArgument)             /* given twice */
+// What only a program's mistake can cause, never a line: storage too small for the grammar, or a
+// binding of matches that disagree with the model (of another grammar, or made by hand). A
+// binding reports the last two, and a missing subcommand.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
+#define CMDLINE_PROGRAM_FAULTS(KIND)                                               \
+  KIND(result_too_small, ResultTooSmall)      /* storage that holds no more */     \
+  KIND(unbound_value, UnboundValue)           /* a field that must hold a value */ \
+  KIND(unbound_subcommand, UnboundSubcommand) /* a command that no variant is */
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
+#define CMDLINE_ERROR_KINDS(KIND) CMDLINE_LINE_OUTCOMES(KIND) CMDLINE_PROGRAM_FAULTS(KIND)
+
+// What kind of answer a line got instead of a value. A rejection's facts tell it (rejection.hpp).
 enum class ErrorKind : std::uint8_t {
-  display_help,               // -h, --help or the help command: the text is the help
-  display_help_on_empty,      // the line named nothing where the command needs something
-  display_version,            // -V or --version
-  missing_required_argument,  // names every missing argument
-  missing_subcommand,         // a command that needs one of its commands got none
-  unrecognized_subcommand,    // a word where a command's name was expected
-  unknown_argument,           // an option the command does not declare
-  unexpected_argument,        // a positional word beyond those the command declares
-  missing_value,              // an option that takes a value was given none
-  invalid_value,              // a value that does not convert to its argument's type
-  switch_with_value,          // --switch=value
-  repeated_argument,          // an option or switch given twice
-  result_too_small,           // the storage of the result could not hold the chosen command
-  // A binding's, which fills a model from matches that disagree with it:
-  unbound_value,       // a field that must hold a value has none
-  unbound_subcommand,  // the chosen command is none of the group's commands
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
+#define CMDLINE_KIND(kind, Type) kind,
+  CMDLINE_ERROR_KINDS(CMDLINE_KIND)
+#undef CMDLINE_KIND
 };
 
+namespace detail {
+inline constexpr std::string_view error_kind_names[] = {
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
+#define CMDLINE_KIND(kind, Type) #kind,
+    CMDLINE_ERROR_KINDS(CMDLINE_KIND)
+#undef CMDLINE_KIND
+};
+}  // namespace detail
+
 // How many kinds there are: one alternative of Facts each.
-inline constexpr std::size_t error_kind_count =
-    static_cast<std::size_t>(ErrorKind::unbound_subcommand) + 1;
+inline constexpr std::size_t error_kind_count = std::size(detail::error_kind_names);
 
 // "display_help", "invalid_value": the kind's name as the code spells it.
-[[nodiscard]] std::string_view name_of(ErrorKind kind) noexcept;
+[[nodiscard]] constexpr std::string_view name_of(ErrorKind kind) noexcept {
+  const auto index = static_cast<std::size_t>(kind);
+  return index < error_kind_count ? detail::error_kind_names[index] : "unknown";
+}
 
 // Whether the line asked for a text (the help or the version) rather than being refused: such a
 // text goes to standard output, and the program succeeds.
 [[nodiscard]] constexpr bool is_request(ErrorKind kind) noexcept {
   return kind == ErrorKind::display_help || kind == ErrorKind::display_version;
+}
+
+// Whether only a program's mistake can cause the kind (CMDLINE_PROGRAM_FAULTS), never a line.
+[[nodiscard]] constexpr bool is_program_fault(ErrorKind kind) noexcept {
+  return kind >= ErrorKind::result_too_small;
 }
 
 // A kind and the whole text to show for it, for a caller that wants the text made.
@@ -52,64 +85,6 @@ struct ParseError {
   std::string message;  // the text to show: the help, the version or the error
 
   friend bool operator==(const ParseError&, const ParseError&) = default;
-};
-
-// A value, or the error (a ParseError unless said otherwise) that explains why there is none.
-template <class T, class Error = ParseError>
-class [[nodiscard]] Result {
- public:
-  // Taken by reference, so that a value or an error is moved once, into place.
-  Result(T&& value)  // NOLINT(google-explicit-constructor)
-      : state_(std::in_place_index<0>, std::move(value)) {}
-  Result(const T& value)  // NOLINT(google-explicit-constructor)
-      : state_(std::in_place_index<0>, value) {}
-  Result(Error&& error)  // NOLINT(google-explicit-constructor)
-      : state_(std::in_place_index<1>, std::move(error)) {}
-  Result(const Error& error)  // NOLINT(google-explicit-constructor)
-      : state_(std::in_place_index<1>, error) {}
-  // A value made in place from `args`.
-  template <class... Args>
-  explicit Result(std::in_place_t /*tag*/, Args&&... args)
-      : state_(std::in_place_index<0>, std::forward<Args>(args)...) {}
-
-  // Makes the error in place of the value, from `args`.
-  template <class... Args>
-  Error& emplace_error(Args&&... args) {
-    return state_.template emplace<1>(std::forward<Args>(args)...);
-  }
-
-  // Whether it holds a value rather than an error.
-  [[nodiscard]] bool has_value() const noexcept { return state_.index() == 0; }
-  explicit operator bool() const noexcept { return has_value(); }
-
-  // Preconditions as for std::optional: the value accessors need has_value(), error() needs its
-  // absence.
-  [[nodiscard]] T& operator*() & noexcept { return *value_ptr(); }
-  [[nodiscard]] const T& operator*() const& noexcept { return *value_ptr(); }
-  [[nodiscard]] T&& operator*() && noexcept { return std::move(*value_ptr()); }
-  [[nodiscard]] T* operator->() noexcept { return value_ptr(); }
-  [[nodiscard]] const T* operator->() const noexcept { return value_ptr(); }
-
-  [[nodiscard]] const Error& error() const& noexcept {
-    assert(!has_value());
-    return *std::get_if<1>(&state_);
-  }
-  [[nodiscard]] Error&& error() && noexcept {
-    assert(!has_value());
-    return std::move(*std::get_if<1>(&state_));
-  }
-
- private:
-  [[nodiscard]] T* value_ptr() noexcept {
-    assert(has_value());
-    return std::get_if<0>(&state_);
-  }
-  [[nodiscard]] const T* value_ptr() const noexcept {
-    assert(has_value());
-    return std::get_if<0>(&state_);
-  }
-
-  std::variant<T, Error> state_;
 };
 
 }  // namespace cmdline

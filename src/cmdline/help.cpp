@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "cmdline/builtins.hpp"
-#include "cmdline/message.hpp"
 #include "cmdline/syntax.hpp"
 #include "cmdline/text.hpp"
+#include "cmdline/usage.hpp"
+#include "cmdline/wording.hpp"
 
 namespace cmdline {
 namespace {
@@ -121,31 +122,17 @@ void write_section(TextFlow& flow, const Section& section, const Columns& column
   }
 }
 
-// The help text of an argument, followed by its default unless the help gives it already.
-std::string described(const ArgSpec& arg) {
-  std::string text(arg.help);
-  if (arg.default_value && !help_names_default(arg)) {
-    if (!text.empty()) {
-      text += ' ';
-    }
-    text += wording::default_opening;
-    text += *arg.default_value;
-    text += ']';
-  }
-  return text;
-}
-
 std::string about_with_aliases(const CommandSpec& command) {
   std::string text(command.about);
   std::string visible;
   for (const AliasSpec& alias : command.aliases) {
     if (is_visible(alias, command)) {
-      visible += visible.empty() ? "" : ", ";
+      visible += visible.empty() ? std::string_view{} : wording::list_separator;
       visible += alias.name;
     }
   }
   if (!visible.empty()) {
-    text.append(" ").append(wording::aliases_opening).append(visible).append("]");
+    text.append(" ").append(wording::aliases_opening).append(visible).append(wording::closing);
   }
   return text;
 }
@@ -204,99 +191,7 @@ Section option_section(const CommandSpec& command) {
   return section;
 }
 
-void write_usage(TextFlow& flow, const CommandPath& path) {
-  flow.piece(path.program(), Tone::name);
-  for (const CommandSpec* command : path.commands().subspan(1)) {
-    flow.space();
-    flow.piece(command->name, Tone::name);
-  }
-  const CommandSpec& command = path.back();
-  if (command.has_options()) {
-    flow.space();
-    flow.piece("[OPTIONS]");
-  }
-  for (const ArgSpec& arg : command.args) {
-    if (arg.positional) {
-      flow.space();
-      flow.piece_by([&arg](std::string& out) { append_display_name(out, arg); });
-    }
-  }
-  if (!command.children.empty()) {
-    flow.space();
-    flow.piece(command.child_required ? "<COMMAND>" : "[COMMAND]");
-  }
-}
-
-// The pieces of an argument's display name, in order: "[", "MODE", "]"; "--", "timeout", " <",
-// "TIMEOUT", ">".
-template <class Emit>
-void for_each_display_piece(const ArgSpec& arg, const Emit& emit) {
-  if (arg.positional) {
-    const bool optional = !arg.required;
-    emit(optional ? "[" : "<");
-    emit(arg.value_name);
-    emit(optional ? "]" : ">");
-    if (arg.action == Action::append) {
-      emit("...");
-    }
-    return;
-  }
-  if (arg.long_name.empty()) {
-    emit({&word_syntax.dash, 1});
-    emit({&arg.short_name, 1});
-  } else {
-    emit(word_syntax.long_prefix);
-    emit(arg.long_name);
-  }
-  if (!arg.is_switch()) {
-    emit(" <");
-    emit(arg.value_name);
-    emit(">");
-  }
-}
-
 }  // namespace
-
-bool help_names_default(const ArgSpec& arg) noexcept {
-  if (!arg.default_value) {
-    return false;
-  }
-  constexpr std::string_view opening = wording::default_in_help;
-  const std::string_view help = arg.help;
-  const std::string_view value = *arg.default_value;
-  for (std::size_t at = help.find(opening); at != std::string_view::npos;
-       at = help.find(opening, at + 1)) {
-    const std::string_view rest = help.substr(at + opening.size());
-    if (rest.starts_with(value) && rest.substr(value.size()).starts_with(')')) {
-      return true;
-    }
-  }
-  return false;
-}
-
-std::string display_name(const ArgSpec& arg) {
-  std::string text;
-  append_display_name(text, arg);
-  return text;
-}
-
-void append_display_name(std::string& out, const ArgSpec& arg) {
-  // Most names fit in a few dozen bytes: gathered first, they grow the text once, where each
-  // piece appended alone would check for room.
-  std::array<char, 80> gathered;  // NOLINT(cppcoreguidelines-pro-type-member-init): size_ bytes set
-  std::size_t size = 0;
-  for_each_display_piece(arg, [&gathered, &size](std::string_view piece) {
-    if (size + piece.size() <= gathered.size()) {
-      std::copy(piece.begin(), piece.end(), gathered.begin() + static_cast<std::ptrdiff_t>(size));
-    }
-    size += piece.size();
-  });
-  if (size <= gathered.size()) {
-    out.append(gathered.data(), size);
-    return;
-  }
-  for_each_display_piece(arg, [&out](std::string_view piece) { out.append(piece); });
-}
 
 std::string help_text(const CommandPath& path, TextLayout layout) {
   const CommandSpec& command = path.back();
@@ -323,13 +218,6 @@ std::string version_text(const CommandPath& path) {
   text += ' ';
   text += path.back().version;
   return text;
-}
-
-void write_usage_line(TextFlow& flow, const CommandPath& path) {
-  flow.new_line(0, fitting(wording::label_indent, flow.width()));
-  flow.piece(wording::usage, Tone::heading);
-  flow.space();
-  write_usage(flow, path);
 }
 
 }  // namespace cmdline

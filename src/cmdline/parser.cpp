@@ -74,7 +74,7 @@ class Parser {
 
   Step help_when_empty() {
     if (!given_ && command().help_when_empty) {
-      return reject(facts::EmptyLine{});
+      return reject(facts::DisplayHelpOnEmpty{});
     }
     return go_on;
   }
@@ -116,7 +116,7 @@ class Parser {
       return stop;
     }
     if (!matches_.select_subcommand(*child)) {
-      return reject(facts::NoRoom{});
+      return reject(facts::ResultTooSmall{});
     }
     next_positional_ = 0;
     given_ = false;
@@ -130,9 +130,9 @@ class Parser {
           return misused_switch(option);
         }
         if (builtin.request == ErrorKind::display_version) {
-          return reject(facts::VersionRequest{});
+          return reject(facts::DisplayVersion{});
         }
-        return reject(facts::HelpRequest{});
+        return reject(facts::DisplayHelp{});
       }
     }
     const std::size_t index = find_option(option);
@@ -167,7 +167,7 @@ class Parser {
   Step take_positional(std::string_view word) {
     const std::size_t index = nth_positional(next_positional_);
     if (index == no_arg) {
-      return reject(facts::UnexpectedWord{word});
+      return reject(facts::UnexpectedArgument{word});
     }
     given_ = true;
     const ArgSpec& arg = command().args[index];
@@ -241,7 +241,7 @@ class Parser {
       }
       target.push_back(*child);
     }
-    result_.emplace_error(target, facts::HelpRequest{});
+    result_.emplace_error(target, facts::DisplayHelp{});
     return stop;
   }
 
@@ -283,20 +283,17 @@ class Parser {
   // --- Rejections: the facts only. Off the common path, so that it carries none of their frames.
 
   // Only texts show the program's name, so it is worked out only for a rejection.
-  [[nodiscard]] std::string_view program() const noexcept {
-    return program_name(argv_, matches_.command());
-  }
-  [[nodiscard]] CommandPath path() const noexcept { return {program(), matches_.chosen()}; }
+  [[nodiscard]] CommandPath path() const noexcept { return path_on(argv_, matches_.chosen()); }
 
   // The rejection is made in the result, its path from the chosen commands.
   template <class KindFacts>
   [[gnu::noinline]] Step reject(KindFacts&& facts) {
-    result_.emplace_error(program(), matches_.chosen(), std::forward<KindFacts>(facts));
+    result_.emplace_error(path(), std::forward<KindFacts>(facts));
     return stop;
   }
 
   [[gnu::noinline]] Step unrecognized_subcommand(const CommandPath& at, std::string_view word) {
-    facts::UnknownCommand unknown;
+    facts::UnrecognizedSubcommand unknown;
     unknown.word = word;
     unknown.asks_version = word == version_switch.long_name && has_version(at.commands());
     if (!unknown.asks_version) {
@@ -319,7 +316,7 @@ class Parser {
   [[gnu::noinline]] Step unknown_option(std::string_view word) {
     const OptionWord option = OptionWord::split(word);
     const auto at = matches_.chosen();
-    facts::UnknownOption unknown;
+    facts::UnknownArgument unknown;
     unknown.word = word;
     // "--version=x" too: whatever follows, the version is asked of another command.
     unknown.asks_version = option.is(version_switch.long_name, version_switch.short_name) &&
@@ -367,16 +364,18 @@ class Parser {
 
   [[gnu::noinline]] Step missing_required() {
     const auto args = command().args;
-    facts::MissingArguments missing;
+    facts::MissingRequiredArgument missing;
     for (std::size_t index = 0; index < args.size(); ++index) {
       if (args[index].required && !matches_.is_recorded(index)) {
-        missing.positions |= facts::MissingArguments::bit(index);
+        missing.positions |= facts::MissingRequiredArgument::bit(index);
       }
     }
     return reject(missing);
   }
 
-  [[gnu::noinline]] Step repeated(const ArgSpec& arg) { return reject(facts::Repeated{&arg}); }
+  [[gnu::noinline]] Step repeated(const ArgSpec& arg) {
+    return reject(facts::RepeatedArgument{&arg});
+  }
 
   [[nodiscard]] static bool has_version(std::span<const CommandSpec* const> at) noexcept {
     return std::ranges::any_of(
@@ -412,6 +411,11 @@ std::string_view program_name(std::span<const std::string_view> argv,
     return root.name;
   }
   return name;
+}
+
+CommandPath path_on(std::span<const std::string_view> argv,
+                    std::span<const CommandSpec* const> commands) noexcept {
+  return {program_name(argv, *commands.front()), commands};
 }
 
 }  // namespace cmdline

@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "cmdline/error.hpp"
 #include "cmdline/matches.hpp"
 #include "cmdline/rejection.hpp"
+#include "cmdline/result.hpp"
 #include "cmdline/spec.hpp"
 
 namespace cmdline {
@@ -24,5 +24,10 @@ namespace cmdline {
 // into a usage line.
 [[nodiscard]] std::string_view program_name(std::span<const std::string_view> argv,
                                             const CommandSpec& root) noexcept;
+
+// The commands chosen on the line `argv`, from the root on, and the name the program runs by:
+// where a rejection of the line is.
+[[nodiscard]] CommandPath path_on(std::span<const std::string_view> argv,
+                                  std::span<const CommandSpec* const> commands) noexcept;
 
 }  // namespace cmdline

@@ -22,22 +22,13 @@
 #include <variant>
 #include <vector>
 
-#include <unistd.h>
-
+#include "cmdline/answer.hpp"
 #include "cmdline/bind.hpp"
 #include "cmdline/declare.hpp"
 #include "cmdline/derive.hpp"
-#include "cmdline/message.hpp"
 #include "cmdline/output.hpp"
-#include "cmdline/terminal.hpp"
 
 namespace cmdline {
-
-// What a run ends with: success, help or the version shown as asked for, or the command's own
-// status; a refused line, or help shown because the line named nothing; and output that could
-// not be written (output_failed_status, output.hpp).
-inline constexpr int success_status = 0;
-inline constexpr int refused_status = 2;
 
 // The root of a program: its own CommandInfo, and the command chosen among Commands, which it
 // requires.
@@ -77,16 +68,6 @@ int run_command(const Command& command) {
   }
 }
 
-// Writes the text of `rejection` where it goes: a request's to standard output, an error to
-// standard error; each laid out for its stream.
-inline int answer(const Rejection& rejection) {
-  const bool asked = is_request(rejection.kind());
-  std::string text = message(rejection, layout_for(asked ? STDOUT_FILENO : STDERR_FILENO));
-  text += '\n';
-  (asked ? std::cout : std::cerr) << text;
-  return asked ? success_status : refused_status;
-}
-
 }  // namespace detail
 
 // The grammar of the program Info with Commands, checked as it is derived.
@@ -106,7 +87,7 @@ template <const CommandInfo& Info, class... Commands>
   const int status =
       parsed ? std::visit([](const auto& command) { return detail::run_command(command); },
                           parsed->command)
-             : detail::answer(parsed.error());
+             : answer(parsed.error());
   return finish_output(program_name(words, root), status);
 }
 

@@ -71,32 +71,32 @@ class CommandPath {
 };
 
 // The facts of each kind of rejection, all that its text needs beyond the path; one type a kind,
-// in the order of ErrorKind, so that the kind follows from the facts.
+// named after the kind (CMDLINE_ERROR_KINDS, error.hpp).
 namespace facts {
 
 // display_help: the help of the path's last command, asked for.
-struct HelpRequest {
-  friend bool operator==(const HelpRequest&, const HelpRequest&) = default;
+struct DisplayHelp {
+  friend bool operator==(const DisplayHelp&, const DisplayHelp&) = default;
 };
 
 // display_help_on_empty: the help of the path's last command, which needs a word more.
-struct EmptyLine {
-  friend bool operator==(const EmptyLine&, const EmptyLine&) = default;
+struct DisplayHelpOnEmpty {
+  friend bool operator==(const DisplayHelpOnEmpty&, const DisplayHelpOnEmpty&) = default;
 };
 
 // display_version: the version of the path's last command, asked for.
-struct VersionRequest {
-  friend bool operator==(const VersionRequest&, const VersionRequest&) = default;
+struct DisplayVersion {
+  friend bool operator==(const DisplayVersion&, const DisplayVersion&) = default;
 };
 
 // missing_required_argument: the arguments of the last command that the line left out, as bits
 // by their position among its arguments (a grammar's check holds a command to 64 arguments).
-struct MissingArguments {
+struct MissingRequiredArgument {
   std::uint64_t positions = 0;
   [[nodiscard]] static constexpr std::uint64_t bit(std::size_t position) noexcept {
     return std::uint64_t{1} << position;
   }
-  friend bool operator==(const MissingArguments&, const MissingArguments&) = default;
+  friend bool operator==(const MissingRequiredArgument&, const MissingRequiredArgument&) = default;
 };
 
 // missing_subcommand: the last command needs one of its commands, and none was chosen.
@@ -114,21 +114,21 @@ struct NearMiss {
 };
 
 // unrecognized_subcommand: a word where a command's name was expected.
-struct UnknownCommand : NearMiss {
-  friend bool operator==(const UnknownCommand&, const UnknownCommand&) = default;
+struct UnrecognizedSubcommand : NearMiss {
+  friend bool operator==(const UnrecognizedSubcommand&, const UnrecognizedSubcommand&) = default;
 };
 
 // unknown_argument: an option word that the command does not declare, and whether the word would
 // be taken as a value after the end of the options.
-struct UnknownOption : NearMiss {
+struct UnknownArgument : NearMiss {
   bool may_be_a_value = false;
-  friend bool operator==(const UnknownOption&, const UnknownOption&) = default;
+  friend bool operator==(const UnknownArgument&, const UnknownArgument&) = default;
 };
 
 // unexpected_argument: a word beyond the positionals the command takes.
-struct UnexpectedWord {
+struct UnexpectedArgument {
   std::string_view word{};
-  friend bool operator==(const UnexpectedWord&, const UnexpectedWord&) = default;
+  friend bool operator==(const UnexpectedArgument&, const UnexpectedArgument&) = default;
 };
 
 // invalid_value: a word that the argument's value kind refused, and why.
@@ -156,14 +156,14 @@ struct SwitchWithValue {
 };
 
 // repeated_argument: an option or switch given a second time.
-struct Repeated {
+struct RepeatedArgument {
   const ArgSpec* arg = nullptr;
-  friend bool operator==(const Repeated&, const Repeated&) = default;
+  friend bool operator==(const RepeatedArgument&, const RepeatedArgument&) = default;
 };
 
 // result_too_small: the storage of the result could not hold the chosen command.
-struct NoRoom {
-  friend bool operator==(const NoRoom&, const NoRoom&) = default;
+struct ResultTooSmall {
+  friend bool operator==(const ResultTooSmall&, const ResultTooSmall&) = default;
 };
 
 // unbound_value: a field that must hold a value has none in the matches it is bound from.
@@ -180,48 +180,21 @@ struct UnboundSubcommand {
 
 }  // namespace facts
 
-// The facts of a rejection, one alternative for each ErrorKind, in its order.
-using Facts = std::variant<facts::HelpRequest,
-                           facts::EmptyLine,
-                           facts::VersionRequest,
-                           facts::MissingArguments,
-                           facts::MissingSubcommand,
-                           facts::UnknownCommand,
-                           facts::UnknownOption,
-                           facts::UnexpectedWord,
-                           facts::MissingValue,
-                           facts::InvalidValue,
-                           facts::SwitchWithValue,
-                           facts::Repeated,
-                           facts::NoRoom,
-                           facts::UnboundValue,
-                           facts::UnboundSubcommand>;
-static_assert(std::variant_size_v<Facts> == error_kind_count, "one alternative of facts a kind");
-
-// The facts of each kind, named, so that the kinds and the alternatives cannot fall out of step.
 namespace detail {
-template <ErrorKind Kind>
-using facts_of = std::variant_alternative_t<static_cast<std::size_t>(Kind), Facts>;
+template <class... Alternatives>
+struct AfterFirst {};
+template <class First, class... Alternatives>
+std::variant<Alternatives...> variant_after_first(AfterFirst<First, Alternatives...> /*list*/);
 }  // namespace detail
-static_assert(
-    std::is_same_v<detail::facts_of<ErrorKind::display_help>, facts::HelpRequest> &&
-        std::is_same_v<detail::facts_of<ErrorKind::display_help_on_empty>, facts::EmptyLine> &&
-        std::is_same_v<detail::facts_of<ErrorKind::display_version>, facts::VersionRequest> &&
-        std::is_same_v<detail::facts_of<ErrorKind::missing_required_argument>,
-                       facts::MissingArguments> &&
-        std::is_same_v<detail::facts_of<ErrorKind::missing_subcommand>, facts::MissingSubcommand> &&
-        std::is_same_v<detail::facts_of<ErrorKind::unrecognized_subcommand>,
-                       facts::UnknownCommand> &&
-        std::is_same_v<detail::facts_of<ErrorKind::unknown_argument>, facts::UnknownOption> &&
-        std::is_same_v<detail::facts_of<ErrorKind::unexpected_argument>, facts::UnexpectedWord> &&
-        std::is_same_v<detail::facts_of<ErrorKind::missing_value>, facts::MissingValue> &&
-        std::is_same_v<detail::facts_of<ErrorKind::invalid_value>, facts::InvalidValue> &&
-        std::is_same_v<detail::facts_of<ErrorKind::switch_with_value>, facts::SwitchWithValue> &&
-        std::is_same_v<detail::facts_of<ErrorKind::repeated_argument>, facts::Repeated> &&
-        std::is_same_v<detail::facts_of<ErrorKind::result_too_small>, facts::NoRoom> &&
-        std::is_same_v<detail::facts_of<ErrorKind::unbound_value>, facts::UnboundValue> &&
-        std::is_same_v<detail::facts_of<ErrorKind::unbound_subcommand>, facts::UnboundSubcommand>,
-    "the facts of each kind stand at the kind's place");
+
+// The facts of a rejection, one alternative for each ErrorKind, in its order, so that the kind
+// follows from the facts. (Each facts type is written after a comma, the first after a stand-in.)
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
+#define CMDLINE_FACTS(kind, Type) , facts::Type
+using Facts = decltype(detail::variant_after_first(
+    detail::AfterFirst<void CMDLINE_ERROR_KINDS(CMDLINE_FACTS)>{}));
+#undef CMDLINE_FACTS
+static_assert(std::variant_size_v<Facts> == error_kind_count, "one alternative of facts a kind");
 
 // Why a line gives no value: where (the commands on the way, and the program's name), and the
 // facts of the kind.

@@ -96,10 +96,9 @@ void front_end_options(PageWriter& page, const CommandSpec& root) {
     if (builtin.request == cmdline::ErrorKind::display_version) {
       about += ": " + bold_words(cmdline::version_text({root.name, root_path}));
     }
-    page.entry({.name = cmdline::generate::spellings(
-                    builtin.long_name, builtin.short_name, cmdline::generate::Spellings::word_each),
-                .value = {}},
-               {about + '.'});
+    page.entry(
+        {.name = cmdline::generate::spellings(builtin.long_name, builtin.short_name), .value = {}},
+        {about + '.'});
   }
 }
 

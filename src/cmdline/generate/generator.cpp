@@ -10,6 +10,7 @@
 
 #include "cmdline/generate/shell_text.hpp"
 #include "cmdline/output.hpp"
+#include "cmdline/parser.hpp"
 
 namespace cmdline::generate {
 namespace {
@@ -33,12 +34,6 @@ Result<std::chrono::sys_seconds, UnreadableEpoch> page_time() {
     return UnreadableEpoch{.value = std::string(text)};
   }
   return sys_seconds{seconds{seconds_since}};
-}
-
-// "greet-generate" of "/usr/lib/greet/greet-generate".
-std::string_view last_component(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 // The status of a generator whose text was to go to standard output.
@@ -70,9 +65,10 @@ Result<std::string, UnreadableEpoch> page_date() {
 
 int run_generator(const CommandSpec& root, int argc, char** argv) {
   const std::span<char*> arguments(argv, static_cast<std::size_t>(argc));
-  const std::string_view program = last_component(arguments.empty() ? "" : arguments.front());
-  const std::vector<std::string_view> words(arguments.begin() + (arguments.empty() ? 0 : 1),
-                                            arguments.end());
+  const std::vector<std::string_view> line(arguments.begin(), arguments.end());
+  // "greet-generate" of "/usr/lib/greet/greet-generate", as a program's usage names it.
+  const std::string_view program = program_name(line, root);
+  const std::span<const std::string_view> words = std::span(line).subspan(line.empty() ? 0 : 1);
   if (words.size() == 1 && words[0] == "man") {
     const auto date = page_date();
     if (!date) {

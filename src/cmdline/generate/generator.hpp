@@ -21,9 +21,9 @@
 
 #include <string>
 
-#include "cmdline/error.hpp"
 #include "cmdline/generate/completion.hpp"
 #include "cmdline/generate/man_page.hpp"
+#include "cmdline/result.hpp"
 #include "cmdline/spec.hpp"
 
 namespace cmdline::generate {

@@ -6,26 +6,22 @@
 #include <utility>
 #include <vector>
 
+#include "cmdline/answer.hpp"
 #include "cmdline/builtins.hpp"
 #include "cmdline/generate/completion_tree.hpp"
 #include "cmdline/generate/roff.hpp"
-#include "cmdline/help.hpp"
 #include "cmdline/output.hpp"
-#include "cmdline/program.hpp"
 #include "cmdline/syntax.hpp"
+#include "cmdline/usage.hpp"
+#include "cmdline/wording.hpp"
 
 namespace cmdline::generate {
 namespace {
 
 constexpr std::array run_statuses{
-    ExitStatus{.status = success_status,
-               .meaning = "The command was carried out, or help or the version was asked for."},
-    ExitStatus{
-        .status = refused_status,
-        .meaning = "The line was rejected, or it named no command and help was shown instead."},
-    ExitStatus{.status = output_failed_status,
-               .meaning = "What was to go to standard output could not be written; a line on "
-                          "standard error says why."},
+    ExitStatus{.status = success_status, .meaning = wording::page::ran},
+    ExitStatus{.status = refused_status, .meaning = wording::page::refused},
+    ExitStatus{.status = output_failed_status, .meaning = wording::page::output_failed},
 };
 
 // What an argument's declaration says about it, beyond its help. A default is said once: not
@@ -37,21 +33,21 @@ std::string facts(const ArgSpec& arg) {
     out += sentence;
   };
   if (arg.required) {
-    add("Required.");
+    add(std::string(wording::page::required));
   }
   if (arg.default_value && !help_names_default(arg)) {
-    add("Default: " + unhyphenated(bold(*arg.default_value)) + '.');
+    add(std::string(wording::page::default_opening) + unhyphenated(bold(*arg.default_value)) + '.');
   }
   if (holds_path(arg)) {
-    add("The name of a file.");
+    add(std::string(wording::page::a_file));
   }
   if (arg.trailing) {
-    add("Takes every word after its first one, even one that begins with a dash.");
+    add(std::string(wording::page::takes_the_rest));
   } else if (arg.action == Action::append) {
-    add("Takes one or more words.");
+    add(std::string(wording::page::takes_words));
   }
   if (out.empty() && arg.help.empty() && !arg.is_switch()) {
-    add("Optional.");
+    add(std::string(wording::page::optional));
   }
   return out;
 }
@@ -71,20 +67,19 @@ class CommandPageWriter {
       : root_(root), page_(root.name, root, options.date, options.generator) {}
 
   std::string write(const PageOptions& options) && {
-    page_.section("NAME");
+    page_.section(wording::page::name);
     page_.text(roff_escaped(root_.name) + " \\- " + roff_escaped(root_.about));
-    page_.section("SYNOPSIS");
+    page_.section(wording::page::synopsis);
     synopsis({}, root_);
     description();
-    page_.section("OPTIONS");
+    page_.section(wording::page::options);
     for (const BuiltinSwitch& builtin : builtin_switches(root_)) {
-      page_.entry({.name = spellings(builtin.long_name, builtin.short_name, Spellings::word_each),
-                   .value = {}},
+      page_.entry({.name = spellings(builtin.long_name, builtin.short_name), .value = {}},
                   {builtin_about(builtin, root_) + '.'});
     }
     arguments(root_);
     if (!root_.children.empty()) {
-      page_.section("COMMANDS");
+      page_.section(wording::page::commands);
       children({}, root_);
     }
     page_.exit_statuses(options.exit_statuses);
@@ -99,11 +94,11 @@ class CommandPageWriter {
     if (examples.lines.empty()) {
       return;
     }
-    page_.section("EXAMPLES");
-    page_.text("Each line below, and the command that it becomes, as " +
+    page_.section(wording::page::examples);
+    page_.text(std::string(wording::page::examples_opening) +
                unhyphenated(bold(examples.shown_by.name) + '(' +
                             roff_escaped(examples.shown_by.section) + ')') +
-               " shows it:");
+               std::string(wording::page::examples_closing));
     for (const ExampleLine& line : examples.lines) {
       std::string typed = unhyphenated(bold(root_.name));
       for (std::string_view words = line.words; !words.empty();) {
@@ -122,7 +117,7 @@ class CommandPageWriter {
       arguments.push_back(in_synopsis(arg));
     }
     if (!command.children.empty()) {
-      const std::string name = italic("COMMAND");
+      const std::string name = italic(wording::command_placeholder);
       arguments.push_back(
           {.name = unhyphenated(command.child_required ? name : '[' + name + ']'), .value = {}});
     }
@@ -131,28 +126,26 @@ class CommandPageWriter {
 
   // How the words of the line are read: by the command they name, where the root has commands.
   void description() {
-    page_.section("DESCRIPTION");
+    page_.section(wording::page::description);
     page_.text(roff_escaped(root_.about));
     page_.paragraph();
-    const std::string end_of_options = " A word of two dashes alone, " +
+    const std::string end_of_options = std::string(wording::page::end_of_options_opening) +
                                        unhyphenated(bold(word_syntax.end_of_options)) +
-                                       ", ends the options: every word after it is an argument.";
+                                       std::string(wording::page::end_of_options_closing);
     const std::string help_switches = unhyphenated(bold(short_option(help_switch.short_name))) +
-                                      " and " + unhyphenated(bold(switch_option<help_switch>));
+                                      std::string(wording::page::and_word) +
+                                      unhyphenated(bold(switch_option<help_switch>));
     const std::string program = unhyphenated(bold(root_.name));
     if (root_.children.empty()) {
-      page_.text(program +
-                 " is driven by its command line: the words after it are its arguments and "
-                 "options, in any order." +
-                 end_of_options + " It takes " + help_switches + '.');
+      page_.text(program + std::string(wording::page::driven_without_commands) + end_of_options +
+                 std::string(wording::page::it_takes) + help_switches + '.');
       return;
     }
-    page_.text(program +
-               " is driven by its command line: the word after it names a command, and the "
-               "words after that are the command\\(aqs arguments and options, in any order." +
-               end_of_options + " Every command takes " + help_switches +
-               ", and every command with commands under it has a " +
-               unhyphenated(bold(help_command.name)) + " command.");
+    page_.text(program + std::string(wording::page::driven_with_commands) + end_of_options +
+               std::string(wording::page::every_command_takes) + help_switches +
+               std::string(wording::page::help_command_opening) +
+               unhyphenated(bold(help_command.name)) +
+               std::string(wording::page::help_command_closing));
   }
 
   // An entry for each argument of `command`, with its help and what its declaration says.
@@ -183,7 +176,7 @@ class CommandPageWriter {
     page_.text(roff_escaped(command.about));
     for (const AliasSpec& alias : command.aliases) {
       if (is_visible(alias, command)) {
-        page_.text("Also called " + unhyphenated(bold(alias.name)) + '.');
+        page_.text(std::string(wording::page::also_called) + unhyphenated(bold(alias.name)) + '.');
       }
     }
     arguments(command);

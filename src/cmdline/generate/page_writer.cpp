@@ -6,6 +6,8 @@
 #include "cmdline/generate/roff.hpp"
 #include "cmdline/generate/shell_text.hpp"
 #include "cmdline/syntax.hpp"
+#include "cmdline/usage.hpp"
+#include "cmdline/wording.hpp"
 
 namespace cmdline::generate {
 namespace {
@@ -83,12 +85,11 @@ std::string bold_words(std::string_view text) {
   return unhyphenated("\\fB" + unbroken(roff_escaped(text)) + "\\fR");
 }
 
-std::string spellings(std::string_view long_name, char short_name, Spellings as) {
+std::string spellings(std::string_view long_name, char short_name) {
   std::string out;
-  const bool one_word = as == Spellings::one_word;
-  const auto add = [&out, one_word](const std::string& spelling) {
-    out += out.empty() ? "" : one_word ? "|" : ", ";
-    out += one_word ? bold(spelling) : unhyphenated(bold(spelling));
+  const auto add = [&out](const std::string& spelling) {
+    out += out.empty() ? std::string_view{} : wording::list_separator;
+    out += unhyphenated(bold(spelling));
   };
   if (short_name != '\0') {
     add(short_option(short_name));
@@ -103,24 +104,37 @@ Shown in_list(const ArgSpec& arg) {
   if (arg.positional) {
     return {.name = unhyphenated(italic(arg.value_name)), .value = {}};
   }
-  return {.name = spellings(arg.long_name, arg.short_name, Spellings::word_each),
+  return {.name = spellings(arg.long_name, arg.short_name),
           .value = arg.is_switch() ? std::string{} : italic(arg.value_name)};
 }
 
+// The display that help shows too (usage.hpp), in a synopsis's spelling: names in bold, value
+// names in italics, the option's value apart from its names.
 Shown in_synopsis(const ArgSpec& arg) {
-  Shown shown = arg.positional
-                    ? Shown{.name = italic(arg.value_name), .value = {}}
-                    : Shown{.name = spellings(arg.long_name, arg.short_name, Spellings::one_word),
-                            .value = arg.is_switch() ? std::string{} : italic(arg.value_name)};
-  if (!arg.required) {
-    // Appended to the bracket rather than inserted at the front: g++ 12 at -O3 takes an insert at
-    // 0 for an overlapping copy (a false -Wrestrict).
-    shown.name = std::string("[").append(shown.name);
-    (shown.value.empty() ? shown.name : shown.value) += ']';
-  }
-  if (arg.action == Action::append) {
-    (shown.value.empty() ? shown.name : shown.value) += "...";
-  }
+  Shown shown;
+  std::string* part = &shown.name;
+  std::string spelling;  // the option's spelling in progress, one bold word
+  const auto end_spelling = [&] {
+    if (!spelling.empty()) {
+      *part += bold(spelling);
+      spelling.clear();
+    }
+  };
+  for_each_display_piece(arg, synopsis_display, [&](Piece piece, std::string_view text) {
+    if (piece == Piece::name) {
+      spelling += text;
+      return;
+    }
+    end_spelling();
+    if (piece == Piece::separator && text == " ") {
+      part = &shown.value;  // between the names and the value
+    } else if (piece == Piece::value_name) {
+      *part += italic(text);
+    } else {
+      *part += roff_escaped(text);
+    }
+  });
+  end_spelling();
   shown.name = unhyphenated(shown.name);
   return shown;
 }
@@ -135,7 +149,7 @@ PageWriter::PageWriter(std::string_view name,
   }
   head_ += ".\\\" " + generated_notice(generator) + '\n';
   head_ += ".TH " + roff_escaped(upper(name)) + " 1 " + std::string(date) + " \"" + source +
-           "\" \"User Commands\"\n";
+           "\" \"" + std::string(wording::page::section_title) + "\"\n";
   head_ += text_layout;
 }
 
@@ -212,7 +226,7 @@ void PageWriter::see_also(std::span<const PageReference> pages) {
   if (pages.empty()) {
     return;
   }
-  section("SEE ALSO");
+  section(wording::page::see_also);
   for (std::size_t index = 0; index < pages.size(); ++index) {
     body_ += ".BR " + roff_escaped(pages[index].name) + " (" + roff_escaped(pages[index].section) +
              ')' + (index + 1 < pages.size() ? "," : "") + '\n';
@@ -223,7 +237,7 @@ void PageWriter::exit_statuses(std::span<const ExitStatus> statuses) {
   if (statuses.empty()) {
     return;
   }
-  section("EXIT STATUS");
+  section(wording::page::exit_status);
   for (const ExitStatus& status : statuses) {
     entry({.name = unhyphenated(bold(std::to_string(status.status))), .value = {}},
           {roff_escaped(status.meaning)});

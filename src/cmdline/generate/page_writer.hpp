@@ -41,12 +41,10 @@ struct ExitStatus {
 // "kav live", "kav 1.9.7": `text` escaped, in bold, its words kept on one line.
 [[nodiscard]] std::string bold_words(std::string_view text);
 
-// "-m|--message", one word of a synopsis, or "-m, --message", a word for each spelling.
-enum class Spellings : std::uint8_t { one_word, word_each };
-
-// The spellings of an option, in bold: its short one first. `short_name` is '\0' when it has
-// none, `long_name` empty when it has none.
-[[nodiscard]] std::string spellings(std::string_view long_name, char short_name, Spellings as);
+// "-m, --message": the spellings of an option, in bold, its short one first, as a list shows them
+// (a synopsis shows "-m|--message", as help's display spells it, usage.hpp). `short_name` is '\0'
+// when it has none, `long_name` empty when it has none.
+[[nodiscard]] std::string spellings(std::string_view long_name, char short_name);
 
 // An argument as a page shows it: its name, whole words, and for an option that takes a value
 // the value's name, which follows after a space that breaks only where the line is too narrow
