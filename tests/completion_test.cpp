@@ -243,6 +243,24 @@ TEST(BashCompletion, CarriesOutNoRedirectionOfTheLine) {
   EXPECT_TRUE(fs::is_empty(directory));
 }
 
+// A pattern stands for the files it matches, or for itself where none does: what bash would pass
+// is not the word typed, so the walk stops at it and nothing is offered.
+TEST(BashCompletion, OffersNothingAfterAPattern) {
+  const Home home;
+  const std::vector<std::string> lines = {"kav send 'a'* x -",
+                                          "kav send *.txt x -",
+                                          "kav send 'a'? x -",
+                                          "kav send bod?.txt x -",
+                                          "kav send 'a'[bc] x -",
+                                          "kav send 'a'{b,c} x -"};
+  const std::vector<Offers> offers = complete(
+      {.shell = {.name = "bash", .describes = false}, .home = home, .directory = home.files()},
+      lines);
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    EXPECT_EQ(words_of(offers[index]), std::set<std::string>{}) << lines[index] << "<TAB>";
+  }
+}
+
 // The names of hidden commands and hidden aliases among the children of `command`.
 std::set<std::string> hidden_names(const CommandSpec& command) {
   std::set<std::string> names;

@@ -1,7 +1,7 @@
 // The engine on a grammar that is not kav's, declared in its own tables: the paths that kav's
 // grammar never takes (a parent's own options beside its commands, three levels, a visible alias, a
 // search of children without a compiled index, a trailing list under a command, the version asked
-// of a command that has none).
+// of a command that has none, a grammar without any version, a name with a capital).
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -118,22 +118,28 @@ void PrintTo(const Line& line, std::ostream* out) {
   }
 }
 
-class OtherGrammar : public testing::TestWithParam<Line> {};
-
-TEST_P(OtherGrammar, ReadsTheLine) {
+// `line` read by the grammar `root`: accepted as described, or refused with the message.
+template <const CommandSpec& root>
+void expect_read(const Line& line) {
   std::vector<std::string_view> argv{"prog"};
-  argv.insert(argv.end(), GetParam().words.begin(), GetParam().words.end());
-  StorageFor<prog> storage;
-  const auto parsed = parse(ParseMatches(prog, storage), argv);
-  if (!GetParam().refused) {
+  argv.insert(argv.end(), line.words.begin(), line.words.end());
+  StorageFor<root> storage;
+  const auto parsed = parse(ParseMatches(root, storage), argv);
+  if (!line.refused) {
     ASSERT_TRUE(parsed) << message(parsed.error());
-    EXPECT_EQ(described(*parsed), GetParam().outcome);
+    EXPECT_EQ(described(*parsed), line.outcome);
     return;
   }
   ASSERT_FALSE(parsed) << described(*parsed);
-  EXPECT_EQ(name_of(parsed.error().kind()), name_of(*GetParam().refused));
+  EXPECT_EQ(name_of(parsed.error().kind()), name_of(*line.refused));
   const std::string text = message(parsed.error(), {.width = 1000});
-  EXPECT_NE(text.find(GetParam().outcome), std::string::npos) << text;
+  EXPECT_NE(text.find(line.outcome), std::string::npos) << text;
+}
+
+class OtherGrammar : public testing::TestWithParam<Line> {};
+
+TEST_P(OtherGrammar, ReadsTheLine) {
+  expect_read<prog>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,6 +186,47 @@ INSTANTIATE_TEST_SUITE_P(
         Line{{"group", "--level", "256", "leaf", "y"},
              ErrorKind::invalid_value,
              "the largest allowed is 255"}));
+
+//   prog <COMMAND>                                  no version
+//   prog Sendmail
+constexpr CommandSpec sendmail{.name = "Sendmail", .about = "Mail a message"};
+constexpr const CommandSpec* unversioned_children[] = {&sendmail};
+constexpr CommandSpec unversioned{.name = "prog",
+                                  .about = "A program without a version",
+                                  .child_required = true,
+                                  .children = unversioned_children};
+static_assert(well_formed(unversioned));
+
+class UnversionedGrammar : public testing::TestWithParam<Line> {};
+
+TEST_P(UnversionedGrammar, ReadsTheLine) {
+  expect_read<unversioned>(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines,
+    UnversionedGrammar,
+    testing::Values(
+        // No command has a version to point to: `version` is a word like another, and so are
+        // --version and -V.
+        Line{{"version"},
+             ErrorKind::unrecognized_subcommand,
+             "unrecognized subcommand 'version'\n\nUsage: prog <COMMAND>"},
+        Line{{"--version"},
+             ErrorKind::unknown_argument,
+             "unexpected argument '--version' found\n\nUsage: prog <COMMAND>"},
+        Line{{"-V"}, ErrorKind::unknown_argument, "unexpected argument '-V' found\n\nUsage:"},
+        // A capital is a letter like another: a name is compared without regard to case, as the
+        // beginning of the word typed and as a near miss.
+        Line{{"send"},
+             ErrorKind::unrecognized_subcommand,
+             "a similar subcommand exists: 'Sendmail'"},
+        Line{{"sendmial"},
+             ErrorKind::unrecognized_subcommand,
+             "a similar subcommand exists: 'Sendmail'"},
+        Line{{"SENDMAIL"},
+             ErrorKind::unrecognized_subcommand,
+             "a similar subcommand exists: 'Sendmail'"}));
 
 // --- The same paths, declared on structs: a group of commands held beside the root's own options
 // (and declared before them), a visible alias, an optional group, a trailing list.

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "cmdline/error.hpp"
+#include "cmdline/generate/completion.hpp"
 #include "cmdline/generate/man_page.hpp"
 #include "cmdline/generate/page_writer.hpp"
 #include "cmdline/generate/roff.hpp"
@@ -256,6 +259,76 @@ TEST(ManPage, OfARootWithoutCommands) {
   std::filesystem::remove(file_name);
   EXPECT_EQ(lint.status, 0);
   EXPECT_EQ(lint.output, "");
+}
+
+// Two programs whose names differ in a digit and a dash, each with an option of its own.
+constexpr cmdline::ArgSpec quiet_args[] = {
+    {.id = "quiet", .long_name = "quiet", .help = "Say less", .action = cmdline::Action::set_true}};
+constexpr cmdline::CommandSpec tool2{.name = "tool2", .about = "Read a file", .args = tool_args};
+constexpr cmdline::CommandSpec tool_dash{.name = "tool-", .about = "Say less", .args = quiet_args};
+
+struct LoadedTogether {
+  generate::Shell shell;
+  // Sources the two scripts its first two arguments name, then prints, for each program its
+  // other two arguments name, the program's name and what Tab after "PROGRAM --" offers, a word a
+  // line.
+  std::string_view run;
+};
+
+// bash and fish keep a script's functions and tables once it is loaded: a second program's script
+// must not replace the first's. A name's digits are kept in its functions' names, so tool2 keeps
+// its own completion after tool-'s is loaded.
+TEST(CompletionScript, OfEachProgramKeepsItsOwnFunctions) {
+  const std::vector<LoadedTogether> table = {
+      {generate::Shell::bash,
+       R"(source /usr/share/bash-completion/bash_completion && source "$1" && source "$2" || exit
+          for program in "$3" "$4"; do
+            COMP_WORDS=("$program" --) COMP_CWORD=1 COMP_LINE="$program --" COMPREPLY=()
+            COMP_POINT=${#COMP_LINE}
+            [[ $(complete -p "$program") =~ -F\ ([^ ]+) ]] || exit
+            "${BASH_REMATCH[1]}" "$program" -- "$program"
+            printf '%s\n' "$program" "${COMPREPLY[@]}"
+          done)"},
+      {generate::Shell::fish,
+       R"(source $argv[1]; and source $argv[2]; or exit 1
+          for program in $argv[3..4]
+            echo $program
+            complete -C "$program --" | string replace -r '\t.*' ''
+          end)"},
+  };
+  const std::filesystem::path directory =
+      std::filesystem::temp_directory_path() / ("kav-tools-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(directory);
+  for (const LoadedTogether& shell : table) {
+    const std::string name(generate::shell_name(shell.shell));
+    std::string scripts;
+    for (const cmdline::CommandSpec* program : {&tool2, &tool_dash}) {
+      const std::filesystem::path file = directory / (std::string(program->name) + '.' + name);
+      std::ofstream(file) << generate::completion_script(shell.shell, *program);
+      scripts += ' ' + sh_quoted(file.string());
+    }
+    const std::string command = name + " -c " + sh_quoted(std::string(shell.run)) +
+                                (shell.shell == generate::Shell::bash ? " bash" : "") + scripts +
+                                " tool2 tool-";
+    const Ran ran = run(command);
+    EXPECT_EQ(ran.status, 0) << name;
+    std::map<std::string, std::set<std::string>> offered;
+    std::string program;
+    for (const std::string& line : lines_of(ran.output)) {
+      if (line.starts_with("tool")) {
+        program = line;
+        offered[program];
+      } else {
+        offered[program].insert(line);
+      }
+    }
+    EXPECT_EQ(offered,
+              (std::map<std::string, std::set<std::string>>{{"tool2", {"--verbose", "--help"}},
+                                                            {"tool-", {"--quiet", "--help"}}}))
+        << name << ":\n"
+        << ran.output;
+  }
+  std::filesystem::remove_all(directory);
 }
 
 // A tag is the one input line after .TP, so a long one is not broken into lines; a tag that

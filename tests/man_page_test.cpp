@@ -668,7 +668,8 @@ TEST_P(PageAsRead, KavPageSaysWhatEachOptionDoes) {
 
 // A command's section reads as its synopsis, its about text, then one entry for each argument:
 // an argument's help and what its declaration says of it (Required., The name of a file.) are one
-// paragraph, with no empty line between them.
+// paragraph, with no empty line between them. A tag narrower than the indent has the text beside
+// it, help or none ("ID     Required."); a trailing list says that it takes dash words.
 TEST_P(PageAsRead, KavPageKeepsEachArgumentInOneEntry) {
   const ShownPage kav = page("kav.1");
   for_each_command_heading(
@@ -678,9 +679,22 @@ TEST_P(PageAsRead, KavPageKeepsEachArgumentInOneEntry) {
         for (std::size_t index = 0; index < command.args.size(); ++index) {
           const cmdline::ArgSpec& arg = command.args[index];
           const std::string& text = blocks[2 + index]->text;
-          EXPECT_TRUE(text.starts_with(tag_of(arg))) << path << ": " << text;
+          const std::string tag = tag_of(arg);
+          EXPECT_TRUE(text.starts_with(tag)) << path << ": " << text;
           if (!arg.help.empty()) {
             EXPECT_NE(text.find(' ' + std::string(arg.help)), std::string::npos)
+                << path << ": " << text;
+          }
+          if (columns(tag) < 7 && text != tag) {
+            const std::string first = trimmed(blocks[2 + index]->lines.front());
+            EXPECT_TRUE(first.starts_with(tag + std::string(7 - columns(tag), ' ')) &&
+                        first.size() > 7)
+                << path << ": the text is not beside its tag: " << first;
+          }
+          if (arg.trailing) {
+            EXPECT_NE(text.find("Takes every word after its first one, even one that begins with "
+                                "a dash."),
+                      std::string::npos)
                 << path << ": " << text;
           }
         }
@@ -738,6 +752,9 @@ TEST_P(PageAsRead, PagesPointToEachOther) {
     ASSERT_LT(see_also + 1, shown.blocks.size()) << name;
     EXPECT_NE((' ' + shown.blocks[see_also + 1].text + ' ').find(' ' + std::string(other)),
               std::string::npos)
+        << name << ": " << shown.blocks[see_also + 1].text;
+    // The references are apart by commas, with none after the last.
+    EXPECT_TRUE(shown.blocks[see_also + 1].text.ends_with(')'))
         << name << ": " << shown.blocks[see_also + 1].text;
   }
 }
