@@ -195,7 +195,7 @@ constexpr CommandSpec unversioned{.name = "prog",
                                   .about = "A program without a version",
                                   .child_required = true,
                                   .children = unversioned_children};
-static_assert(well_formed(unversioned));
+static_assert(well_formed<unversioned>);
 
 class UnversionedGrammar : public testing::TestWithParam<Line> {};
 
