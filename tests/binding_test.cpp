@@ -154,8 +154,8 @@ TEST(ParseMatches, TakesEachValueOnce) {
 
   ParseMatches& matches = poll->matches;
   // A slot holds what the argument's kind read: the word of a text, the number of a number.
-  matches.record(0, std::string_view("myid"));
-  matches.record(5, std::uint64_t{250});
+  matches.record(0, slot_value(cmdline::text_kind.read("myid")));
+  matches.record(5, slot_value(cmdline::decimal_kind<std::uint64_t>.read("250")));
   EXPECT_FALSE(matches.take_one<std::uint64_t>("id"));  // asked as another type: nothing
   EXPECT_EQ(matches.take_one<std::string>("id"), "myid");
   EXPECT_FALSE(matches.take_one<std::string>("id"));  // taken already

@@ -3,6 +3,7 @@
 // search of children without a compiled index, a trailing list under a command, the version asked
 // of a command that has none, a grammar without any version, a name with a capital).
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -68,11 +69,18 @@ constexpr CommandSpec prog{.name = "prog",
 static_assert(well_formed<prog>);
 static_assert(group.child_index.positions.empty(), "the search without an index is under test");
 
-std::string slot_text(const SlotValue& slot) {
+// What a slot holds, as text; a number held in place is read back by its kind's width.
+std::string slot_text(const SlotValue& slot, const ArgSpec& arg) {
   struct Text {
+    const ArgSpec& arg;
     std::string operator()(std::monostate /*nothing*/) const { return "-"; }
     std::string operator()(std::string_view word) const { return std::string(word); }
-    std::string operator()(std::uint64_t number) const { return std::to_string(number); }
+    std::string operator()(const InlineValue& held) const {
+      std::uint64_t number = 0;
+      std::memcpy(&number, held.bytes.data(), arg.kind == &decimal_kind<std::uint8_t> ? 1 : 8);
+      return std::to_string(number);
+    }
+    std::string operator()(const BoxedValue& /*boxed*/) const { return "boxed"; }
     std::string operator()(bool on) const { return on ? "on" : "off"; }
     std::string operator()(std::span<const std::string_view> words) const {
       std::string out = "[";
@@ -83,7 +91,7 @@ std::string slot_text(const SlotValue& slot) {
       return out + "]";
     }
   };
-  return std::visit(Text{}, slot);
+  return std::visit(Text{arg}, slot);
 }
 
 // Each chosen command with what it holds for each of its arguments: "prog opt=x flag=off / ...".
@@ -94,7 +102,8 @@ std::string described(ParseMatches matches) {
     out += command.name;
     const std::span<SlotValue> values = matches.values_of(command);
     for (std::size_t index = 0; index < values.size(); ++index) {
-      out += ' ' + std::string(command.args[index].id) + '=' + slot_text(values[index]);
+      out += ' ' + std::string(command.args[index].id) + '=' +
+             slot_text(values[index], command.args[index]);
     }
     std::optional<ParseMatches::Subcommand> chosen = matches.take_subcommand();
     if (!chosen) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "cmdline/help.hpp"
 #include "cmdline/message.hpp"
 #include "cmdline/parser.hpp"
+#include "cmdline/unparse.hpp"
 #include "cmdline/validate.hpp"
 #include "cmdline/value.hpp"
 
@@ -29,21 +31,15 @@
 
 enum class Volume : std::uint8_t { soft, loud };
 
-constexpr cmdline::Converted read_volume(std::string_view word) noexcept {
-  if (word == "soft" || word == "loud") {
-    return word;
-  }
-  return cmdline::Refusal{.reason = "a volume is soft or loud"};
-}
-inline constexpr cmdline::ValueKind volume_kind{.name = "volume", .convert = &read_volume};
-
 template <>
 struct cmdline::ValueTraits<Volume> {
-  static constexpr const ValueKind* kind = &volume_kind;
-  using Held = std::string_view;  // what read_volume gives for a word it takes
-  static void make(std::string_view word, Volume& volume) {
-    volume = word == "loud" ? Volume::loud : Volume::soft;
+  static constexpr Result<Volume, Refusal> read(std::string_view word) {
+    if (word == "soft" || word == "loud") {
+      return word == "loud" ? Volume::loud : Volume::soft;
+    }
+    return Refusal{.reason = "a volume is soft or loud"};
   }
+  static std::string write(Volume volume) { return volume == Volume::loud ? "loud" : "soft"; }
 };
 
 // --- Every form of field: greet as it might grow
@@ -176,6 +172,13 @@ std::string hello_by_ids(std::span<const std::string_view> words) {
   return *name + " " + std::to_string(*times) + (*loud ? " loud" : "");
 }
 
+// --- A value back as a line
+
+// The line that runs `send` again, as a program that starts itself anew would write it.
+std::vector<std::string> line_of(const Send& send) {
+  return cmdline::unparse(Greeter{.verbose = false, .command = send});
+}
+
 // --- Generating completions and a page
 
 #if __has_include("cmdline/generate/generator.hpp")
@@ -299,6 +302,35 @@ TEST(guide, a_kind_of_its_own_refuses_in_its_own_words) {
       cmdline::parse_as<Greeter>(Words{"greet", "send", "Ada", "--copies", "256"});
   ASSERT_FALSE(too_many);
   EXPECT_EQ(too_many.error().kind(), cmdline::ErrorKind::invalid_value);
+}
+
+TEST(guide, unparse_writes_the_line_that_parses_back) {
+  const Send send{.to = "-Ada",
+                  .from = "Bob",
+                  .card = "card.txt",
+                  .copies = 2,
+                  .volume = Volume::loud,
+                  .quiet = true,
+                  .words = {"dear", "friend"}};
+  const std::vector<std::string> line = line_of(send);
+  EXPECT_EQ(line,
+            (std::vector<std::string>{"greet",
+                                      "send",
+                                      "--from=Bob",
+                                      "--card=card.txt",
+                                      "--copies=2",
+                                      "--volume=loud",
+                                      "--quiet",
+                                      "--",
+                                      "-Ada",
+                                      "dear",
+                                      "friend"}));
+  const auto parsed = cmdline::parse_as<Greeter>(Words(line.begin(), line.end()));
+  ASSERT_TRUE(parsed) << cmdline::message(parsed.error());
+  const Send& back = std::get<Send>(parsed->command);
+  EXPECT_EQ(
+      std::tie(back.to, back.from, back.card, back.copies, back.volume, back.quiet, back.words),
+      std::tie(send.to, send.from, send.card, send.copies, send.volume, send.quiet, send.words));
 }
 
 TEST(guide, the_tables_and_the_struct_are_one_grammar) {

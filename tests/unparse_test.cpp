@@ -8,6 +8,9 @@
 #include <utf8proc.h>
 
 #include "cli/grammar.hpp"
+#include "cmdline/bind.hpp"
+#include "cmdline/message.hpp"
+#include "cmdline/unparse.hpp"
 #include "lines.hpp"
 #include "registry.hpp"
 
@@ -74,18 +77,10 @@ class RandomValues {
  public:
   explicit RandomValues(std::uint64_t seed) : engine_(seed) {}
 
-  Commands command() { return value(std::type_identity<Commands>{}); }
-
- private:
-  template <cmdline::CommandGroupType Group, std::size_t... Index>
-  Group pick_variant(std::index_sequence<Index...> /*variants*/) {
-    using Make = Group (*)(RandomValues&);
-    constexpr std::array<Make, sizeof...(Index)> makers{+[](RandomValues& random) {
-      return Group(random.fields<std::variant_alternative_t<Index, typename Group::Base>>());
-    }...};
-    return makers[below(makers.size())](*this);
+  template <class T>
+  T command() {
+    return value(std::type_identity<T>{});
   }
-
   template <class T>
   T fields() {
     T command{};
@@ -96,6 +91,17 @@ class RandomValues {
     return command;
   }
 
+ private:
+  template <cmdline::CommandGroupType Group, std::size_t... Index>
+  Group pick_variant(std::index_sequence<Index...> /*variants*/) {
+    using Make = Group (*)(RandomValues&);
+    constexpr std::array<Make, sizeof...(Index)> makers{+[](RandomValues& random) {
+      return Group(
+          random.fields<std::variant_alternative_t<Index, cmdline::variant_of_t<Group>>>());
+    }...};
+    return makers[below(makers.size())](*this);
+  }
+
   std::size_t below(std::size_t bound) {
     return std::uniform_int_distribution<std::size_t>(0, bound - 1)(engine_);
   }
@@ -104,13 +110,14 @@ class RandomValues {
   template <cmdline::CommandGroupType Group>
   Group value(std::type_identity<Group> /*type*/) {
     return pick_variant<Group>(
-        std::make_index_sequence<std::variant_size_v<typename Group::Base>>{});
+        std::make_index_sequence<std::variant_size_v<cmdline::variant_of_t<Group>>>{});
   }
   template <cmdline::ValueType T>
   T value(std::type_identity<T> /*type*/) {
     while (true) {
-      if (std::optional<T> taken = cmdline::value_of<T>(word())) {
-        return *std::move(taken);
+      const std::string typed = word();
+      if (auto read = cmdline::ValueTraits<T>::read(typed)) {
+        return T(*std::move(read));
       }
     }
   }
@@ -139,7 +146,7 @@ class RandomValues {
   }
 
   std::string tricky_word() {
-    static constexpr std::array<std::string_view, 24> tricky{"",
+    static constexpr std::array<std::string_view, 27> tricky{"",
                                                              "-",
                                                              "--",
                                                              "-x",
@@ -162,7 +169,10 @@ class RandomValues {
                                                              "\"\\'",
                                                              std::string_view("\0", 1),
                                                              "\u00e9\u0301",
-                                                             "010"};
+                                                             "010",
+                                                             "low",
+                                                             "high",
+                                                             "k:v:w"};
     return std::string(tricky[below(tricky.size())]);
   }
 
@@ -222,7 +232,101 @@ class RandomValues {
 TEST(Unparse, RandomValuesOfEveryCommandComeBackUnchanged) {
   RandomValues random(20261217);
   for (int round = 0; round < 20'000; ++round) {
-    ASSERT_TRUE(round_trips(Cli{random.command()})) << "round " << round;
+    ASSERT_TRUE(round_trips(Cli{random.command<Commands>()})) << "round " << round;
+  }
+}
+
+// --- The engine's unparse on a grammar that is not kav's: types of a program's own, one held in
+// place and one boxed, a trailing list of numbers and one of boxed values, an optional group.
+
+}  // namespace
+}  // namespace kav::cli
+
+namespace other {
+enum class Level : std::uint8_t { low, high };
+struct Header {
+  std::string key;
+  std::string value;
+  friend bool operator==(const Header&, const Header&) = default;
+};
+}  // namespace other
+
+template <>
+struct cmdline::ValueTraits<other::Level> {
+  static constexpr Result<other::Level, Refusal> read(std::string_view word) {
+    if (word == "low" || word == "high") {
+      return word == "low" ? other::Level::low : other::Level::high;
+    }
+    return Refusal{.reason = "a level is low or high"};
+  }
+  static std::string write(other::Level level) {
+    return level == other::Level::low ? "low" : "high";
+  }
+};
+
+// "key:value", split at its first colon; a word without one is a key alone.
+template <>
+struct cmdline::ValueTraits<other::Header> {
+  static Result<other::Header, Refusal> read(std::string_view word) {
+    if (!is_valid_utf8(word)) {
+      return Refusal{.problem = ValueProblem::not_utf8};
+    }
+    const std::size_t colon = std::min(word.find(':'), word.size());
+    return other::Header{std::string(word.substr(0, colon)),
+                         std::string(word.substr(std::min(colon + 1, word.size())))};
+  }
+  static std::string write(const other::Header& header) {
+    return header.value.empty() ? header.key : header.key + ':' + header.value;
+  }
+};
+
+namespace other {
+struct Put {
+  Header header;
+  std::optional<Level> level;
+  std::vector<std::uint32_t> sizes;
+  friend bool operator==(const Put&, const Put&) = default;
+};
+CMDLINE_COMMAND(Put,
+                {.name = "put", .about = "Put"},
+                positional(CMDLINE_FIELD(header)),
+                option(CMDLINE_FIELD(level), short_name('l')),
+                positional(CMDLINE_FIELD(sizes), trailing))
+
+struct Get {
+  std::optional<std::filesystem::path> file;
+  bool all{};
+  std::vector<Header> headers;
+  friend bool operator==(const Get&, const Get&) = default;
+};
+CMDLINE_COMMAND(Get,
+                {.name = "get", .about = "Get", .alias = "g"},
+                option(CMDLINE_FIELD(file), short_name('f')),
+                switch_(CMDLINE_FIELD(all)),
+                positional(CMDLINE_FIELD(headers), trailing))
+
+struct Tool {
+  std::uint16_t port{};
+  std::optional<std::variant<Put, Get>> command;
+  friend bool operator==(const Tool&, const Tool&) = default;
+};
+CMDLINE_COMMAND(Tool,
+                {.name = "tool", .about = "A tool"},
+                option(CMDLINE_FIELD(port), default_value("80")),
+                subcommands(CMDLINE_FIELD(command)))
+}  // namespace other
+
+namespace kav::cli {
+namespace {
+
+TEST(Unparse, RandomValuesOfAnotherGrammarComeBackUnchanged) {
+  RandomValues random(20270101);
+  for (int round = 0; round < 5'000; ++round) {
+    const other::Tool tool = random.fields<other::Tool>();
+    const std::vector<std::string> words = cmdline::unparse(tool);
+    const auto parsed = cmdline::parse_as<other::Tool>(views(words));
+    ASSERT_TRUE(parsed) << shown(words) << ": " << cmdline::message(parsed.error());
+    ASSERT_EQ(*parsed, tool) << "round " << round << ": " << shown(words);
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include "cmdline/message.hpp"
 #include "cmdline/similar.hpp"
-#include "cmdline/value_traits.hpp"
 
 namespace cmdline {
 namespace {
@@ -53,22 +52,38 @@ INSTANTIATE_TEST_SUITE_P(
                     Decimal{"99999999999999999999x", u64_max, ValueProblem::not_decimal},
                     Decimal{"\xd9\xa3", u64_max, ValueProblem::not_decimal}));  // Arabic-Indic 3
 
-// Each value type reads a word once, into its value or into nothing, with the range of its own
-// type: no refused word becomes a value.
-TEST(ValueOf, ReadsAWordIntoItsTypeOrIntoNothing) {
-  EXPECT_EQ(value_of<std::uint32_t>("4294967295"), u32_max);
-  EXPECT_EQ(value_of<std::uint32_t>("4294967296"), std::nullopt);
-  EXPECT_EQ(value_of<std::uint64_t>("18446744073709551615"), u64_max);
-  EXPECT_EQ(value_of<std::uint64_t>("soon"), std::nullopt);
-  EXPECT_EQ(value_of<std::uint64_t>("-0"), std::nullopt);
-  EXPECT_EQ(value_of<std::string>("caf\xc3\xa9"), "caf\xc3\xa9");
-  EXPECT_EQ(value_of<std::string>("caf\xc3"), std::nullopt);
-  EXPECT_EQ(value_of<std::filesystem::path>("caf\xc3"), std::filesystem::path("caf\xc3"));
+// What each built-in type reads a word into, with the range of its own type: no refused word
+// becomes a value.
+template <class T>
+std::optional<T> read(std::string_view word) {
+  auto read = ValueTraits<T>::read(word);
+  return read ? std::optional<T>(T(*read)) : std::nullopt;
+}
+
+TEST(ValueTraits, ReadAWordIntoItsTypeOrIntoNothing) {
+  EXPECT_EQ(read<std::uint32_t>("4294967295"), u32_max);
+  EXPECT_EQ(read<std::uint32_t>("4294967296"), std::nullopt);
+  EXPECT_EQ(read<std::uint8_t>("255"), 255U);
+  EXPECT_EQ(read<std::uint8_t>("256"), std::nullopt);
+  EXPECT_EQ(read<std::uint64_t>("18446744073709551615"), u64_max);
+  EXPECT_EQ(read<std::uint64_t>("soon"), std::nullopt);
+  EXPECT_EQ(read<std::uint64_t>("-0"), std::nullopt);
+  EXPECT_EQ(read<std::string>("caf\xc3\xa9"), "caf\xc3\xa9");
+  EXPECT_EQ(read<std::string>("caf\xc3"), std::nullopt);
+  EXPECT_EQ(read<std::filesystem::path>("caf\xc3"), std::filesystem::path("caf\xc3"));
   // The refusal is the reason an error message gives.
-  const Converted read = ValueTraits<std::uint32_t>::kind->convert("4294967296");
-  const Refusal* refused = refusal_of(read);
+  const Reading reading = decimal_kind<std::uint32_t>.read("4294967296");
+  const Refusal* refused = refusal_of(reading);
   ASSERT_NE(refused, nullptr);
   EXPECT_EQ(refusal_text(*refused), "number too large: the largest allowed is 4294967295");
+}
+
+// And what writes a value back as its word, which reads back as the value.
+TEST(ValueTraits, WriteAValueAsTheWordThatReadsItBack) {
+  EXPECT_EQ(ValueTraits<std::uint64_t>::write(u64_max), "18446744073709551615");
+  EXPECT_EQ(ValueTraits<std::uint8_t>::write(0), "0");
+  EXPECT_EQ(ValueTraits<std::string>::write("caf\xc3\xa9 au lait"), "caf\xc3\xa9 au lait");
+  EXPECT_EQ(ValueTraits<std::filesystem::path>::write("\xff/x"), "\xff/x");
 }
 
 TEST(EditDistance, CountsEditsUpToALimit) {

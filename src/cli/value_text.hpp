@@ -1,7 +1,6 @@
-// How kav shows a value of each type its commands hold: in a report, where a text is quoted and
-// escaped so that it shows on one line (render), and as the word of a command line that gives the
-// value back (to_word). A new value type of the model is one more specialisation here, beside its
-// ValueTraits (cmdline/value_traits.hpp), which read it.
+// How kav shows a value of each type its commands hold in a report, where a text is quoted and
+// escaped so that it shows on one line. A new value type of the model is one more specialisation
+// here, beside its ValueTraits (cmdline/value.hpp), which read it and write it back as a word.
 #pragma once
 
 #include <array>
@@ -23,7 +22,6 @@ struct ValueText;
 template <>
 struct ValueText<std::string> {
   static void render(TextSink sink, const std::string& text) { render_quoted(sink, text); }
-  static std::string to_word(const std::string& text) { return text; }
 };
 
 // Paths keep the bytes of their word, whatever they are.
@@ -32,14 +30,12 @@ struct ValueText<std::filesystem::path> {
   static void render(TextSink sink, const std::filesystem::path& path) {
     render_quoted(sink, path.native());
   }
-  static std::string to_word(const std::filesystem::path& path) { return path.native(); }
 };
 
 // Unsigned numbers in plain decimal.
 template <std::unsigned_integral Number>
 requires(!std::same_as<Number, bool>) struct ValueText<Number> {
   static void render(TextSink sink, Number number) { sink(Digits(number).view()); }
-  static std::string to_word(Number number) { return std::string(Digits(number).view()); }
 
  private:
   struct Digits {

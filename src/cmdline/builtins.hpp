@@ -107,6 +107,18 @@ inline constexpr CommandSpec help_command{
   return root.args.size() + most;
 }
 
+// Whether a parse against `root` may box a value (BoxedValue), which its storage must then free: an
+// argument of a type that is not held in place, or a list of a type not made from its words.
+[[nodiscard]] constexpr bool boxes_values(const CommandSpec& root) noexcept {
+  const bool own = std::ranges::any_of(root.args, [](const ArgSpec& arg) {
+    const bool words_kept = arg.trailing && arg.kind != nullptr && arg.kind->made_from_word;
+    return arg.kind != nullptr &&
+           (arg.kind->boxes || (arg.action == Action::append && !words_kept));
+  });
+  return own || std::ranges::any_of(root.children,
+                                    [](const CommandSpec* child) { return boxes_values(*child); });
+}
+
 // Calls visit(name) for every name among `children` that a person is shown (and so may be
 // suggested for a near miss): each visible child's name and visible aliases, in order, then
 // `help`, which every command with children has.

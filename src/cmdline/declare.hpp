@@ -41,7 +41,7 @@
 #include "cmdline/matches.hpp"
 #include "cmdline/struct_fields.hpp"
 #include "cmdline/validate.hpp"
-#include "cmdline/value_traits.hpp"
+#include "cmdline/value.hpp"
 
 namespace cmdline {
 
@@ -129,17 +129,17 @@ struct shape_of;
 template <ValueType T>
 struct shape_of<T> {
   static constexpr Shape shape = Shape::one;
-  static constexpr const ValueKind* kind = ValueTraits<T>::kind;
+  static constexpr const ValueKind* kind = &value_kind<T>;
 };
 template <ValueType T>
 struct shape_of<std::optional<T>> {
   static constexpr Shape shape = Shape::optional;
-  static constexpr const ValueKind* kind = ValueTraits<T>::kind;
+  static constexpr const ValueKind* kind = &value_kind<T>;
 };
 template <ValueType T>
 struct shape_of<std::vector<T>> {
   static constexpr Shape shape = Shape::list;
-  static constexpr const ValueKind* kind = ValueTraits<T>::kind;
+  static constexpr const ValueKind* kind = &value_kind<T>;
 };
 template <>
 struct shape_of<bool> {
@@ -164,7 +164,7 @@ concept FieldType = requires {
 };
 
 // Fails the build, naming the struct, the field and its type, where a field's type is none that
-// the engine can read (FieldType): it has no value traits. value_traits.hpp tells how to give a
+// the engine can read (FieldType): it has no value traits. value.hpp tells how to give a
 // type some.
 template <class Struct, class Field, class Type>
 consteval void field_type_has_no_value_traits() {

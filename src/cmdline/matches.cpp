@@ -50,6 +50,12 @@ SlotValue* ParseMatches::find_slot(std::string_view id, const ValueKind* kind) n
   return nullptr;
 }
 
+bool ParseMatches::is_list(std::string_view id) const noexcept {
+  const auto args = command().args;
+  return std::ranges::any_of(
+      args, [id](const ArgSpec& arg) { return arg.id == id && arg.action == Action::append; });
+}
+
 bool ParseMatches::select_subcommand(const CommandSpec& child) noexcept {
   const std::size_t slots_begin = innermost_slots_ + innermost().args.size();
   if (depth_ == commands_.size() || slots_begin + child.args.size() > slots_.size()) {

@@ -21,122 +21,135 @@
 
 namespace cmdline {
 
-// What the parser found for one argument: what its kind read of the word (the word, or a number),
-// a switch's state, or the words of a trailing list; std::monostate: nothing given and no default,
-// or already taken.
+// What the parser found for one argument: its type's reading of the word (a view of the word, a
+// value in place, or a boxed one), a switch's state, or the words of a trailing list of a type made
+// from its words; std::monostate: nothing given and no default, or already taken.
 using SlotValue = std::variant<std::monostate,
                                std::string_view,
-                               std::uint64_t,
                                bool,
-                               std::span<const std::string_view>>;
+                               std::span<const std::string_view>,
+                               InlineValue,
+                               BoxedValue>;
 
 // What a kind read of a word, as a slot holds it; nothing for a refused word.
-[[nodiscard]] constexpr SlotValue slot_value(const Converted& converted) noexcept {
-  if (const auto* word = std::get_if<std::string_view>(&converted)) {
+[[nodiscard]] constexpr SlotValue slot_value(const Reading& reading) noexcept {
+  if (const auto* word = std::get_if<std::string_view>(&reading)) {
     return *word;
   }
-  if (const auto* number = std::get_if<std::uint64_t>(&converted)) {
-    return *number;
+  if (const auto* held = std::get_if<InlineValue>(&reading)) {
+    return *held;
+  }
+  if (const auto* box = std::get_if<BoxedValue>(&reading)) {
+    return *box;
   }
   return std::monostate{};
 }
 
-// What a reader needs of a C++ type to take an argument's value as that type: `kind`, the value
-// kind that a grammar declares for it; `Held`, what that kind reads a word into (the word itself,
-// or a number); and `make(held, value)`, which makes `value` (as it is when default-constructed)
-// that value, in place. Specialised once for each value type, together with whatever else its
-// program needs of it.
-template <class T>
-struct ValueTraits;
+// Empties a slot, freeing the value it boxes.
+inline void clear(SlotValue& slot) noexcept {
+  if (const BoxedValue* box = std::get_if<BoxedValue>(&slot)) {
+    // NOLINTNEXTLINE(bugprone-exception-escape): destroy is noexcept by its type
+    box->destroy(box->value);
+  }
+  slot = SlotValue{};
+}
 
-// A type that a field or a take can have: one with ValueTraits, made from its default state.
-template <class T>
-concept ValueType = std::default_initializable<T> &&
-    requires(const typename ValueTraits<T>::Held& held, T& value) {
-  { ValueTraits<T>::kind } -> std::convertible_to<const ValueKind*>;
-  ValueTraits<T>::make(held, value);
-};
-
-// Makes `value` the value of `word`, which T's kind reads; false, leaving `value` as it was, when
-// the kind refuses the word.
+// Makes `value` what a slot of T's kind holds, taking it out of the slot: from the view of its
+// word, from its place, or out of its box; false when the slot holds none of these.
 template <ValueType T>
-[[nodiscard]] bool make_value(std::string_view word, T& value) {
-  const Converted converted = ValueTraits<T>::kind->convert(word);
-  const auto* held = std::get_if<typename ValueTraits<T>::Held>(&converted);
-  if (held == nullptr) {
+[[nodiscard]] bool make_from_slot(SlotValue& slot, T& value) {
+  if constexpr (MadeFromItsWord<T>) {
+    const auto* word = std::get_if<std::string_view>(&slot);
+    if (word == nullptr) {
+      return false;
+    }
+    if constexpr (requires { value.assign(*word); }) {
+      value.assign(*word);  // replaces what the field held, such as its struct's initializer
+    } else {
+      value = T(*word);
+    }
+    return true;
+  } else if constexpr (HeldInline<T>) {
+    const auto* held = std::get_if<InlineValue>(&slot);
+    if (held == nullptr) {
+      return false;
+    }
+    std::array<std::byte, sizeof(T)> bytes;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::copy_n(held->bytes.begin(), sizeof(T), bytes.begin());
+    value = std::bit_cast<T>(bytes);
+    return true;
+  } else {
+    const auto* box = std::get_if<BoxedValue>(&slot);
+    if (box == nullptr) {
+      return false;
+    }
+    value = std::move(*static_cast<T*>(box->value));
+    clear(slot);
+    return true;
+  }
+}
+
+// Appends to `values` what the slot of a list holds: each word of a trailing list of a type made
+// from its words, or the values of a boxed list; false when the slot holds neither. Taken out of
+// the slot.
+template <ValueType T>
+[[nodiscard]] bool append_from_slot(SlotValue& slot, std::vector<T>& values) {
+  if (const auto* words = std::get_if<std::span<const std::string_view>>(&slot)) {
+    if constexpr (MadeFromItsWord<T>) {
+      values.reserve(values.size() + words->size());
+      for (const std::string_view word : *words) {
+        values.emplace_back(word);  // made whole from its word, as make_from_slot would
+      }
+      return true;
+    }
     return false;
   }
-  ValueTraits<T>::make(*held, value);
+  const auto* box = std::get_if<BoxedValue>(&slot);
+  if (box == nullptr) {
+    return false;
+  }
+  auto& boxed = *static_cast<std::vector<T>*>(box->value);
+  if (values.empty()) {
+    values = std::move(boxed);
+  } else {
+    std::ranges::move(boxed, std::back_inserter(values));
+  }
+  clear(slot);
   return true;
 }
 
-// Makes `value` from a word that T's kind accepted already: a word of a trailing list, checked as
-// the line was parsed, or a default, checked when the grammar was compiled. A kind that reads a
-// word into the word itself needs no second reading; one that reads a number reads it now.
-template <ValueType T>
-[[nodiscard]] bool make_accepted(std::string_view word, T& value) {
-  if constexpr (std::is_same_v<typename ValueTraits<T>::Held, std::string_view>) {
-    ValueTraits<T>::make(word, value);
-    return true;
-  } else {
-    return make_value(word, value);
-  }
-}
+namespace detail {
+// The slots of a parse's storage; for a grammar whose values may be boxed, slots that free what is
+// still boxed in them when the storage goes, whatever a binding did not take.
+template <std::size_t Count, bool Boxes>
+struct SlotRoom {
+  std::array<SlotValue, Count> slots;
+};
+template <std::size_t Count>
+struct SlotRoom<Count, true> {
+  std::array<SlotValue, Count> slots;
 
-// Makes `value` from a slot: what T's kind read of the word, or an accepted word; false when the
-// slot holds neither.
-template <ValueType T>
-[[nodiscard]] bool make_from_slot(const SlotValue& slot, T& value) {
-  using Held = typename ValueTraits<T>::Held;
-  if (const Held* held = std::get_if<Held>(&slot)) {
-    ValueTraits<T>::make(*held, value);
-    return true;
-  }
-  if constexpr (!std::is_same_v<Held, std::string_view>) {
-    if (const auto* word = std::get_if<std::string_view>(&slot)) {
-      return make_accepted(*word, value);
+  SlotRoom() = default;
+  SlotRoom(const SlotRoom&) = delete;
+  SlotRoom& operator=(const SlotRoom&) = delete;
+  SlotRoom(SlotRoom&&) = delete;
+  SlotRoom& operator=(SlotRoom&&) = delete;
+  ~SlotRoom() {
+    for (SlotValue& slot : slots) {
+      clear(slot);
     }
   }
-  return false;
-}
-
-// Appends to `values` what a slot holds: each word of a trailing list, or the one value; false
-// when the slot holds neither, or a word makes no value.
-template <ValueType T>
-[[nodiscard]] bool append_from_slot(const SlotValue& slot, std::vector<T>& values) {
-  if (const auto* words = std::get_if<std::span<const std::string_view>>(&slot)) {
-    values.reserve(values.size() + words->size());
-    for (const std::string_view word : *words) {
-      if constexpr (std::is_same_v<T, std::string>) {
-        values.emplace_back(word);  // made whole from its word, as make would give it
-      } else if (!make_accepted(word, values.emplace_back())) {
-        return false;
-      }
-    }
-    return true;
-  }
-  return make_from_slot(slot, values.emplace_back());
-}
-
-// The value of `word` as T, or nothing when T's kind refuses it.
-template <ValueType T>
-[[nodiscard]] std::optional<T> value_of(std::string_view word) {
-  std::optional<T> value(std::in_place);
-  if (!make_value(word, *value)) {
-    value.reset();
-  }
-  return value;
-}
+};
+}  // namespace detail
 
 // Room for the result of one parse, sized for a grammar at compile time (see StorageFor), so that
-// a parse needs no heap.
+// a parse needs no heap but for the values that its grammar's types box.
 // (Each level's slots are cleared when the level is chosen, not here.)
-template <std::size_t Depth, std::size_t Slots>
-struct MatchStorage {
+template <std::size_t Depth, std::size_t SlotCount, bool Boxes = false>
+struct MatchStorage : detail::SlotRoom<SlotCount, Boxes> {
   // A rejection keeps the chosen commands.
   static_assert(Depth <= CommandPath::capacity, "a grammar nests no deeper than a rejection keeps");
   std::array<const CommandSpec*, Depth> commands{};
-  std::array<SlotValue, Slots> slots;
 };
 
 namespace detail {
@@ -151,12 +164,13 @@ consteval const CommandSpec& checked_grammar() {
 // The storage that any parse against Root fits in. Sizing it checks the grammar under Root, so
 // that a grammar written as tables by hand is checked where it is used.
 template <const CommandSpec& Root>
-using StorageFor = MatchStorage<depth_of(detail::checked_grammar<Root>()), slots_of(Root)>;
+using StorageFor =
+    MatchStorage<depth_of(detail::checked_grammar<Root>()), slots_of(Root), boxes_values(Root)>;
 
 namespace detail {
 // The storage of a grammar derived from declarations, which its derivation checked already.
 template <const CommandSpec& Root>
-using DerivedStorage = MatchStorage<depth_of(Root), slots_of(Root)>;
+using DerivedStorage = MatchStorage<depth_of(Root), slots_of(Root), boxes_values(Root)>;
 }  // namespace detail
 
 // The matches of one accepted line, for one command and the commands chosen below it: what a
@@ -168,8 +182,8 @@ class ParseMatches {
 
   // An empty result for `root`, held in `storage`, which must outlive it and every result taken
   // out of it. Precondition: the storage is sized for `root`'s grammar (StorageFor<root>).
-  template <std::size_t Depth, std::size_t Slots>
-  ParseMatches(const CommandSpec& root, MatchStorage<Depth, Slots>& storage) noexcept
+  template <std::size_t Depth, std::size_t Slots, bool Boxes>
+  ParseMatches(const CommandSpec& root, MatchStorage<Depth, Slots, Boxes>& storage) noexcept
       : ParseMatches(root, storage.commands, storage.slots) {}
 
   // The command that these matches are for.
@@ -233,6 +247,8 @@ class ParseMatches {
 
   // The slot of `id` at this level, when the grammar declares it with `kind`; null otherwise.
   [[nodiscard]] SlotValue* find_slot(std::string_view id, const ValueKind* kind) noexcept;
+  // Whether `id` is a list at this level, whose slot holds every value of it.
+  [[nodiscard]] bool is_list(std::string_view id) const noexcept;
 
   std::span<const CommandSpec*> commands_;
   std::span<SlotValue> slots_;  // this command's arguments, then those of each chosen descendant
@@ -258,30 +274,28 @@ std::optional<T> ParseMatches::take_one(std::string_view id) {
     return value;
   } else {
     static_assert(ValueType<T>, "take_one reads a switch as bool, or a type with ValueTraits");
-    SlotValue* slot = find_slot(id, ValueTraits<T>::kind);
-    if (slot == nullptr) {
-      return std::nullopt;
-    }
+    SlotValue* slot = find_slot(id, &value_kind<T>);
     std::optional<T> value(std::in_place);
-    if (!make_from_slot(*slot, *value)) {
+    if (slot == nullptr || !make_from_slot(*slot, *value)) {
       return std::nullopt;
     }
-    *slot = std::monostate{};
+    clear(*slot);
     return value;
   }
 }
 
 template <ValueType T>
 std::optional<std::vector<T>> ParseMatches::take_all(std::string_view id) {
-  SlotValue* slot = find_slot(id, ValueTraits<T>::kind);
+  SlotValue* slot = find_slot(id, &value_kind<T>);
   if (slot == nullptr) {
     return std::nullopt;
   }
   std::optional<std::vector<T>> values(std::in_place);
-  if (!append_from_slot(*slot, *values)) {
+  if (is_list(id) ? !append_from_slot(*slot, *values)
+                  : !make_from_slot(*slot, values->emplace_back())) {
     return std::nullopt;
   }
-  *slot = std::monostate{};
+  clear(*slot);
   return values;
 }
 

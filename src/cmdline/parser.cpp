@@ -177,31 +177,50 @@ class Parser {
     }
     // A trailing list: this word and every word after it.
     const auto values = words_.subspan(next_ - 1);
+    next_ = words_.size();
+    if (!arg.kind->made_from_word) {
+      return record_list(index, values);
+    }
+    // The words themselves are the list, each read as the type's own view of it.
     for (const std::string_view value : values) {
-      const Converted converted = arg.kind->convert(value);
-      if (const Refusal* refusal = refusal_of(converted)) {
+      const Reading reading = arg.kind->read(value);
+      if (const Refusal* refusal = refusal_of(reading)) {
         return invalid_value(arg, value, *refusal);
       }
     }
     matches_.record(index, values);
-    next_ = words_.size();
+    return go_on;
+  }
+
+  // A list of a type whose values are no views of their words, each read into a boxed list.
+  Step record_list(std::size_t index, std::span<const std::string_view> values) {
+    const ArgSpec& arg = command().args[index];
+    BoxedValue list;
+    for (const std::string_view value : values) {
+      if (const std::optional<Refusal> refusal = arg.kind->append(list, value)) {
+        SlotValue made = list;
+        clear(made);
+        return invalid_value(arg, value, *refusal);
+      }
+    }
+    matches_.record(index, list);
     return go_on;
   }
 
   // The kind reads the word once: what it read is what the matches hold.
   Step record_value(std::size_t index, std::string_view word) {
     const ArgSpec& arg = command().args[index];
-    const Converted converted = arg.kind->convert(word);
-    if (const Refusal* refusal = refusal_of(converted)) {
+    const Reading reading = arg.kind->read(word);
+    if (const Refusal* refusal = refusal_of(reading)) {
       return invalid_value(arg, word, *refusal);
     }
-    matches_.record(index, slot_value(converted));
+    matches_.record(index, slot_value(reading));
     return go_on;
   }
 
   // Leaving a command: every required argument must be there; defaults and switches fill the rest.
-  // A default is recorded as its word, which its kind accepts (the grammar's check makes sure when
-  // it is compiled); a reader reads it as it takes it (make_accepted).
+  // A default is read as a word of the line is, which its kind accepts (the grammar's check makes
+  // sure when it is compiled).
   Step finish_command() {
     const auto args = command().args;
     if (args.empty()) {
@@ -218,7 +237,7 @@ class Parser {
       } else if (arg.is_switch()) {
         matches_.record(index, false);
       } else if (arg.default_value) {
-        matches_.record(index, *arg.default_value);
+        matches_.record(index, slot_value(arg.kind->read(*arg.default_value)));
       }
     }
     if (complete) {
@@ -277,7 +296,7 @@ class Parser {
   [[nodiscard]] bool takes_after_the_options(std::string_view word) const noexcept {
     const std::size_t index = nth_positional(next_positional_);
     return index != no_arg && &command() != &help_command &&
-           !is_refused(command().args[index].kind->convert(word));
+           reads(*command().args[index].kind, word);
   }
 
   // --- Rejections: the facts only. Off the common path, so that it carries none of their frames.

@@ -13,61 +13,14 @@
 #include <string_view>
 #include <variant>
 
+#include "cmdline/value.hpp"
+
 namespace cmdline {
 
 // Word equality for the parser's many comparisons of a word with names: the length and the first
 // byte tell most names apart without a call to compare the rest.
 [[nodiscard]] constexpr bool same_word(std::string_view a, std::string_view b) noexcept {
   return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
-}
-
-// What a shell may offer for a value.
-enum class ValueHint : std::uint8_t { any, file_path };
-
-// Why a word is no value of a kind; the message of an invalid value words it (message.cpp).
-enum class ValueProblem : std::uint8_t {
-  empty,        // a number was wanted, and the word is empty
-  not_decimal,  // not an optional '+' and decimal digits
-  negative,     // a '-' and digits
-  too_large,    // more than the largest number the kind reads
-  not_utf8,     // a text that is not valid UTF-8
-  other,        // a kind of a program's own, which gives the reason in its own words
-};
-
-// Why a value kind refused a word, with what the text of the refusal needs beyond the word.
-struct Refusal {
-  ValueProblem problem = ValueProblem::other;
-  std::uint64_t largest = 0;  // too_large: the largest number the kind reads
-  std::string_view reason{};  // other: the kind's own words
-
-  friend bool operator==(const Refusal&, const Refusal&) = default;
-};
-
-// A word as a value kind reads it: the word itself (a text, a path) or a number, or the refusal.
-using Converted = std::variant<Refusal, std::string_view, std::uint64_t>;
-
-// The words one value type accepts, and what each becomes. The parser reads every value (and
-// every default) with it, so that a refused word is reported while parsing, and the matches hold
-// what it read; a reader makes its C++ value of that (see ValueTraits in matches.hpp).
-struct ValueKind {
-  std::string_view name{};          // what the kind is called: "text", "path", "u32"
-  ValueHint hint = ValueHint::any;  // what a shell offers for a value of this kind
-  // The one reading of a word by this kind, in one pass: its value, or why it has none.
-  Converted (*convert)(std::string_view word) noexcept = nullptr;
-  // For a kind that reads unsigned decimals: the largest it reads (a shell checks a number so).
-  std::optional<std::uint64_t> largest{};
-};
-
-// The refusal in a reading, if any. Only of a reading that is kept: one of a temporary would
-// point into what is gone at the end of its statement.
-[[nodiscard]] constexpr const Refusal* refusal_of(const Converted& converted) noexcept {
-  return std::get_if<Refusal>(&converted);
-}
-const Refusal* refusal_of(const Converted&& converted) = delete;
-
-// Whether a reading is a refusal; safe on a temporary, as it keeps nothing.
-[[nodiscard]] constexpr bool is_refused(const Converted& converted) noexcept {
-  return std::holds_alternative<Refusal>(converted);
 }
 
 // What each occurrence of an argument does to its value.

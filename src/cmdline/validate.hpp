@@ -119,15 +119,15 @@ class FaultFinder {
   constexpr void check_argument(const ArgSpec& arg) {
     const std::string_view id = arg.id;
     require((arg.kind == nullptr) == arg.is_switch() &&
-                (arg.kind == nullptr || arg.kind->convert != nullptr),
+                (arg.kind == nullptr || arg.kind->read != nullptr),
             Fault::value_kind_missing_or_given_to_a_switch,
             id);
     require(!arg.is_switch() || (!arg.required && !arg.default_value),
             Fault::switch_cannot_be_required_or_have_a_default,
             id);
     require(!(arg.required && arg.default_value), Fault::required_argument_with_a_default, id);
-    if (arg.default_value && arg.kind != nullptr && arg.kind->convert != nullptr) {
-      require(!is_refused(arg.kind->convert(*arg.default_value)),
+    if (arg.default_value && arg.kind != nullptr && arg.kind->read != nullptr) {
+      require(!is_refused(arg.kind->read(*arg.default_value)),
               Fault::default_value_does_not_convert,
               id,
               *arg.default_value);

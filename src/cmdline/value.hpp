@@ -1,19 +1,234 @@
-// The value kinds every grammar can use: texts, file paths and unsigned decimal numbers, each
-// read by one function that gives the value or the refusal.
+// What a value type is to the engine, in one home: how its word is read into the value, or refused
+// with a reason, and how the value is written back as a word. A type is taught to the engine with
+// one specialisation of ValueTraits, as the built-in ones below are:
+//
+//   template <>
+//   struct cmdline::ValueTraits<Volume> {
+//     static cmdline::Result<Volume, cmdline::Refusal> read(std::string_view word);
+//     static std::string write(Volume volume);
+//   };
+//
+// The parser reads each word (and each default) once, with `read`, as the line is parsed, so that a
+// refused word is reported where it stands; what `read` gives is what the field gets. A type whose
+// value is its word's own text (a text, a path) reads the word into a view of itself, and its value
+// is made from the view as the field is filled.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
+#include <vector>
 
-#include "cmdline/spec.hpp"
+#include "cmdline/result.hpp"
 #include "cmdline/text.hpp"
 
 namespace cmdline {
+
+// --- Why a word is no value
+
+// Why a word is no value of a type; the message of an invalid value words it (error_text.cpp).
+enum class ValueProblem : std::uint8_t {
+  empty,        // a number was wanted, and the word is empty
+  not_decimal,  // not an optional '+' and decimal digits
+  negative,     // a '-' and digits
+  too_large,    // more than the largest number the type reads
+  not_utf8,     // a text that is not valid UTF-8
+  other,        // a type of a program's own, which gives the reason in its own words
+};
+
+// Why a type refused a word, with what the text of the refusal needs beyond the word.
+struct Refusal {
+  ValueProblem problem = ValueProblem::other;
+  std::uint64_t largest = 0;  // too_large: the largest number the type reads
+  std::string_view reason{};  // other: the type's own words, in storage that outlives the parse
+
+  friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+
+// --- Teaching the engine a type
+
+// What the engine knows of T: `read(word)`, the value of a word or why it has none, as a
+// Result<T, Refusal> (or a Result<std::string_view, Refusal> for a type made from its word's
+// text); and `write(value)`, the word that reads back as `value`. Optional: `hint`, what a shell
+// offers for a value (ValueHint). Specialised once for each value type.
+template <class T>
+struct ValueTraits;
+
+// What a shell may offer for a value.
+enum class ValueHint : std::uint8_t { any, file_path };
+
+// A type that a field can hold: one with ValueTraits, made from its default state.
+template <class T>
+concept ValueType = std::default_initializable<T> && std::movable<T> &&
+    requires(std::string_view word, const T& value) {
+  ValueTraits<T>::read(word).has_value();
+  { ValueTraits<T>::write(value) } -> std::convertible_to<std::string>;
+};
+
+// Whether T's read gives a view of the word, from which the value is made: a text or a path.
+template <class T>
+concept MadeFromItsWord = ValueType<T> && requires(std::string_view word) {
+  { ValueTraits<T>::read(word) } -> std::same_as<Result<std::string_view, Refusal>>;
+};
+
+// --- What a reading holds while a line is parsed
+
+// A value read into the place of the argument it fills: small enough, and copyable byte for byte.
+struct InlineValue {
+  static constexpr std::size_t capacity = 16;
+  alignas(8) std::array<std::byte, capacity> bytes{};
+};
+template <class T>
+concept HeldInline = std::is_trivially_copyable_v<T> && sizeof(T) <= InlineValue::capacity &&
+                     alignof(T) <= alignof(InlineValue);
+
+// A value too large or too rich to be held in place, on the heap: its storage frees what a binding
+// does not take (MatchStorage).
+struct BoxedValue {
+  void* value = nullptr;
+  void (*destroy)(void* value) noexcept = nullptr;
+  friend bool operator==(const BoxedValue&, const BoxedValue&) = default;
+};
+
+// A type's reading of one word: the value (a view of the word, in place, or boxed), or the
+// refusal.
+using Reading = std::variant<Refusal, std::string_view, InlineValue, BoxedValue>;
+
+// The refusal in a reading, if any. Only of a reading that is kept: one of a temporary would
+// point into what is gone at the end of its statement.
+[[nodiscard]] constexpr const Refusal* refusal_of(const Reading& reading) noexcept {
+  return std::get_if<Refusal>(&reading);
+}
+const Refusal* refusal_of(const Reading&& reading) = delete;
+
+// Whether a reading is a refusal; safe on a temporary, as it keeps nothing.
+[[nodiscard]] constexpr bool is_refused(const Reading& reading) noexcept {
+  return std::holds_alternative<Refusal>(reading);
+}
+
+// --- A type as the grammar's tables know it
+
+// The words one value type accepts, and how: what the grammar's tables point to for an argument
+// of the type, made from its ValueTraits (value_kind below), one for each type, so that a reader
+// knows the type of an argument by its kind's address.
+struct ValueKind {
+  ValueHint hint = ValueHint::any;  // what a shell offers for a value of this kind
+  // For a kind that reads unsigned decimals: the largest it reads (a shell checks a number so).
+  std::optional<std::uint64_t> largest{};
+  // The one reading of a word by this kind: its value, or why it has none.
+  Reading (*read)(std::string_view word) = nullptr;
+  // Reads a word into `list`, a box of std::vector<T> (made on its first word): the refusal of a
+  // word that is none of T's values. (A trailing list of a type made from its words is kept as the
+  // words themselves, and needs no box.)
+  std::optional<Refusal> (*append)(BoxedValue& list, std::string_view word) = nullptr;
+  // Whether its values are boxed (BoxedValue), which the storage of a parse must free.
+  bool boxes = false;
+  // Whether it reads a word into a view of the word (MadeFromItsWord): then a trailing list of it
+  // is the words themselves.
+  bool made_from_word = false;
+};
+
+// Whether `kind` reads `word` into a value; nothing of the reading is kept.
+[[nodiscard]] inline bool reads(const ValueKind& kind, std::string_view word) {
+  const Reading reading = kind.read(word);
+  if (const BoxedValue* box = std::get_if<BoxedValue>(&reading)) {
+    box->destroy(box->value);
+  }
+  return !is_refused(reading);
+}
+
+namespace detail {
+
+template <class T>
+void destroy_boxed(void* value) noexcept {
+  delete static_cast<T*>(value);  // NOLINT(cppcoreguidelines-owning-memory): a box owns its value
+}
+
+template <class T>
+constexpr InlineValue held_inline(const T& value) noexcept {
+  const auto bytes = std::bit_cast<std::array<std::byte, sizeof(T)>>(value);
+  InlineValue held;
+  std::ranges::copy(bytes, held.bytes.begin());
+  return held;
+}
+
+template <ValueType T>
+constexpr Reading read_as(std::string_view word) {
+  auto read = ValueTraits<T>::read(word);
+  if (!read) {
+    return std::move(read).error();
+  }
+  if constexpr (MadeFromItsWord<T>) {
+    return *read;
+  } else if constexpr (HeldInline<T>) {
+    return held_inline(*read);
+  } else {
+    if (std::is_constant_evaluated()) {
+      return BoxedValue{};  // a default checked as the grammar is compiled: read, and let go
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the box owns it until a binding takes it
+    return BoxedValue{new T(*std::move(read)), &destroy_boxed<T>};
+  }
+}
+
+template <ValueType T>
+std::optional<Refusal> append_as(BoxedValue& list, std::string_view word) {
+  auto read = ValueTraits<T>::read(word);
+  if (!read) {
+    return std::move(read).error();
+  }
+  if (list.value == nullptr) {
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the box owns it until a binding takes it
+    list = {new std::vector<T>(), &destroy_boxed<std::vector<T>>};
+  }
+  static_cast<std::vector<T>*>(list.value)->emplace_back(*std::move(read));
+  return std::nullopt;
+}
+
+template <class T>
+constexpr ValueHint hint_of() {
+  if constexpr (requires { ValueTraits<T>::hint; }) {
+    return ValueTraits<T>::hint;
+  } else {
+    return ValueHint::any;
+  }
+}
+
+template <class T>
+constexpr std::optional<std::uint64_t> largest_of() {
+  if constexpr (std::unsigned_integral<T> && !std::same_as<T, bool>) {
+    return std::numeric_limits<T>::max();
+  } else {
+    return std::nullopt;
+  }
+}
+
+}  // namespace detail
+
+// The kind of value type T, which the grammar's tables point to.
+template <ValueType T>
+inline constexpr ValueKind value_kind{
+    .hint = detail::hint_of<T>(),
+    .largest = detail::largest_of<T>(),
+    .read = &detail::read_as<T>,
+    .append = &detail::append_as<T>,
+    .boxes = !MadeFromItsWord<T> && !HeldInline<T>,
+    .made_from_word = MadeFromItsWord<T>,
+};
+
+// --- The types that every grammar can read
 
 // One or more decimal digits and nothing else.
 [[nodiscard]] constexpr bool is_digits(std::string_view word) noexcept {
@@ -57,51 +272,46 @@ namespace cmdline {
   return value;
 }
 
-namespace detail {
-
-template <std::uint64_t Max>
-constexpr Converted convert_decimal(std::string_view word) noexcept {
-  const auto parsed = parse_decimal(word, Max);
-  if (const std::uint64_t* value = std::get_if<std::uint64_t>(&parsed)) {
-    return *value;
+// Any valid UTF-8 word, owned.
+template <>
+struct ValueTraits<std::string> {
+  static constexpr Result<std::string_view, Refusal> read(std::string_view word) noexcept {
+    if (!is_valid_utf8(word)) {
+      return Refusal{.problem = ValueProblem::not_utf8};
+    }
+    return word;
   }
-  return Refusal{.problem = *std::get_if<ValueProblem>(&parsed), .largest = Max};
-}
+  static std::string write(const std::string& text) { return text; }
+};
 
-constexpr Converted convert_text(std::string_view word) noexcept {
-  if (!is_valid_utf8(word)) {
-    return Refusal{.problem = ValueProblem::not_utf8};
+// A file name: the bytes of its word, whatever they are.
+template <>
+struct ValueTraits<std::filesystem::path> {
+  static constexpr ValueHint hint = ValueHint::file_path;
+  static constexpr Result<std::string_view, Refusal> read(std::string_view word) noexcept {
+    return word;
   }
-  return word;
-}
+  static std::string write(const std::filesystem::path& path) { return path.native(); }
+};
 
-constexpr Converted convert_path(std::string_view word) noexcept {
-  return word;
-}
-
+// An unsigned number in plain decimal, within the type's range.
 template <std::unsigned_integral Number>
-constexpr std::string_view decimal_kind_name() noexcept {
-  switch (std::numeric_limits<Number>::digits) {
-    case 8: return "u8";
-    case 16: return "u16";
-    case 32: return "u32";
-    default: return "u64";
+requires(!std::same_as<Number, bool>) struct ValueTraits<Number> {
+  static constexpr Result<Number, Refusal> read(std::string_view word) noexcept {
+    constexpr std::uint64_t largest = std::numeric_limits<Number>::max();
+    const auto parsed = parse_decimal(word, largest);
+    if (const std::uint64_t* number = std::get_if<std::uint64_t>(&parsed)) {
+      return static_cast<Number>(*number);
+    }
+    return Refusal{.problem = *std::get_if<ValueProblem>(&parsed), .largest = largest};
   }
-}
+  static std::string write(Number number) { return std::to_string(number); }
+};
 
-}  // namespace detail
-
-// Any word that is valid UTF-8: the word itself.
-inline constexpr ValueKind text_kind{.name = "text", .convert = &detail::convert_text};
-// Any word, its bytes kept as they are.
-inline constexpr ValueKind path_kind{
-    .name = "path", .hint = ValueHint::file_path, .convert = &detail::convert_path};
-// Strict unsigned decimals up to the largest value of `Number`: a number type's kind follows from
-// the type, so the two cannot be paired wrongly.
+// The kinds of the built-in types, by the names that grammars written as tables use.
+inline constexpr const ValueKind& text_kind = value_kind<std::string>;
+inline constexpr const ValueKind& path_kind = value_kind<std::filesystem::path>;
 template <std::unsigned_integral Number>
-inline constexpr ValueKind decimal_kind{
-    .name = detail::decimal_kind_name<Number>(),
-    .convert = &detail::convert_decimal<std::numeric_limits<Number>::max()>,
-    .largest = std::numeric_limits<Number>::max()};
+inline constexpr const ValueKind& decimal_kind = value_kind<Number>;
 
 }  // namespace cmdline

@@ -2,4 +2,4 @@
 // the refusal is read.
 #include "cmdline/value.hpp"
 
-const cmdline::Refusal* refused = cmdline::refusal_of(cmdline::text_kind.convert("\xff"));
+const cmdline::Refusal* refused = cmdline::refusal_of(cmdline::text_kind.read("\xff"));
