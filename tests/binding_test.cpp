@@ -154,8 +154,9 @@ TEST(ParseMatches, TakesEachValueOnce) {
 
   ParseMatches& matches = poll->matches;
   // A slot holds what the argument's kind read: the word of a text, the number of a number.
-  matches.record(0, slot_value(cmdline::text_kind.read("myid")));
-  matches.record(5, slot_value(cmdline::decimal_kind<std::uint64_t>.read("250")));
+  std::optional<cmdline::Refusal> refusal;
+  ASSERT_TRUE(cmdline::text_kind.read("myid", matches.slot(0), refusal));
+  ASSERT_TRUE(cmdline::decimal_kind<std::uint64_t>.read("250", matches.slot(5), refusal));
   EXPECT_FALSE(matches.take_one<std::uint64_t>("id"));  // asked as another type: nothing
   EXPECT_EQ(matches.take_one<std::string>("id"), "myid");
   EXPECT_FALSE(matches.take_one<std::string>("id"));  // taken already

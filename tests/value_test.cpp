@@ -72,10 +72,10 @@ TEST(ValueTraits, ReadAWordIntoItsTypeOrIntoNothing) {
   EXPECT_EQ(read<std::string>("caf\xc3"), std::nullopt);
   EXPECT_EQ(read<std::filesystem::path>("caf\xc3"), std::filesystem::path("caf\xc3"));
   // The refusal is the reason an error message gives.
-  const Reading reading = decimal_kind<std::uint32_t>.read("4294967296");
-  const Refusal* refused = refusal_of(reading);
-  ASSERT_NE(refused, nullptr);
+  const std::optional<Refusal> refused = refusal(decimal_kind<std::uint32_t>, "4294967296");
+  ASSERT_TRUE(refused);
   EXPECT_EQ(refusal_text(*refused), "number too large: the largest allowed is 4294967295");
+  EXPECT_FALSE(refusal(decimal_kind<std::uint32_t>, "4294967295"));
 }
 
 // And what writes a value back as its word, which reads back as the value.

@@ -69,6 +69,33 @@ struct KindsOf<TypeList<Fields...>> {
 template <class T>
 using FieldsOf = FieldFactsOf<typename declaration_t<T>::fields>;
 
+// A field's default as its kind reads it, for a type whose reading needs no box: what the parser
+// records when the line leaves the argument out, with no reading of its own.
+template <class F>
+constexpr SlotValue held_default(const ArgInfo& info) {
+  SlotValue held;
+  if constexpr (shape_v<F> == Shape::one && FieldType<typename F::type>) {
+    using Value = typename F::type;
+    std::optional<Refusal> refusal;
+    if (info.default_value && !value_kind<Value>.boxes &&
+        !detail::read_as<Value>(*info.default_value, held, refusal)) {
+      held = SlotValue{};  // refused: the grammar's check says so
+    }
+  }
+  return held;
+}
+
+template <class T>
+struct HeldDefaultsOf;
+template <class... Fields>
+struct HeldDefaultsOf<TypeList<Fields...>> {
+  static consteval SlotValue held(std::size_t field, const ArgInfo& info) {
+    constexpr std::array<SlotValue (*)(const ArgInfo&), sizeof...(Fields)> of{
+        &held_default<Fields>...};
+    return of[field](info);
+  }
+};
+
 // The arguments of T: its fields but for a group of commands.
 template <class T>
 consteval std::size_t argument_count() {
@@ -130,6 +157,7 @@ consteval auto make_arg_specs() {
         .value_name = value_name,
         .help = info.help,
         .default_value = info.default_value,
+        .default_held = HeldDefaultsOf<typename declaration_t<T>::fields>::held(field, info),
         .kind = KindsOf<typename declaration_t<T>::fields>::kinds[field],
         .action = shape == Shape::list      ? Action::append
                   : shape == Shape::switch_ ? Action::set_true

@@ -215,7 +215,7 @@ void append_escaped_for_quotes(std::string& out, std::string_view word) {
 
 // Lines are first written as they come, which is all that most errors need; only when one is too
 // wide is the text written again, with lines broken to fit.
-std::string error_text(const Rejection& rejection, TextLayout layout) {
+[[gnu::flatten]] std::string error_text(const Rejection& rejection, TextLayout layout) {
   const auto compose = [&](ErrorText& text) {
     std::visit(
         [&](const auto& facts) {
@@ -253,7 +253,10 @@ std::string refusal_text(const Refusal& refusal) {
 
 // --- The frame
 
-ErrorText::ErrorText(const CommandPath& path, TextLayout layout, Breaking breaking, Frame frame)
+[[gnu::flatten]] ErrorText::ErrorText(const CommandPath& path,
+                                      TextLayout layout,
+                                      Breaking breaking,
+                                      Frame frame)
     : path_(path), flow_(text_, layout, breaking), frame_(frame) {
   text_.reserve(256);  // most errors fit, so that the text is allocated once
   flow_.new_line(0, fitting(wording::label_indent, layout.width));
@@ -281,7 +284,7 @@ ErrorText& ErrorText::say_lines(std::string_view text) {
   return *this;
 }
 
-ErrorText& ErrorText::echo(std::string_view word, std::string_view ours) {
+[[gnu::flatten]] ErrorText& ErrorText::echo(std::string_view word, std::string_view ours) {
   if (ours.empty() &&
       std::ranges::all_of(word, [](char c) { return is_plain_ascii(c) && c != '\''; })) {
     flow_.quoted(word, Tone::echoed);
@@ -331,7 +334,7 @@ ErrorText& ErrorText::tip(std::string_view text) {
   return *this;
 }
 
-std::optional<std::string> ErrorText::finish() && {
+[[gnu::flatten]] std::optional<std::string> ErrorText::finish() && {
   if (frame_ == Frame::framed) {
     flow_.blank_line();
     write_usage_line(flow_, path_);

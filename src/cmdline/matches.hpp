@@ -21,39 +21,6 @@
 
 namespace cmdline {
 
-// What the parser found for one argument: its type's reading of the word (a view of the word, a
-// value in place, or a boxed one), a switch's state, or the words of a trailing list of a type made
-// from its words; std::monostate: nothing given and no default, or already taken.
-using SlotValue = std::variant<std::monostate,
-                               std::string_view,
-                               bool,
-                               std::span<const std::string_view>,
-                               InlineValue,
-                               BoxedValue>;
-
-// What a kind read of a word, as a slot holds it; nothing for a refused word.
-[[nodiscard]] constexpr SlotValue slot_value(const Reading& reading) noexcept {
-  if (const auto* word = std::get_if<std::string_view>(&reading)) {
-    return *word;
-  }
-  if (const auto* held = std::get_if<InlineValue>(&reading)) {
-    return *held;
-  }
-  if (const auto* box = std::get_if<BoxedValue>(&reading)) {
-    return *box;
-  }
-  return std::monostate{};
-}
-
-// Empties a slot, freeing the value it boxes.
-inline void clear(SlotValue& slot) noexcept {
-  if (const BoxedValue* box = std::get_if<BoxedValue>(&slot)) {
-    // NOLINTNEXTLINE(bugprone-exception-escape): destroy is noexcept by its type
-    box->destroy(box->value);
-  }
-  slot = SlotValue{};
-}
-
 // Makes `value` what a slot of T's kind holds, taking it out of the slot: from the view of its
 // word, from its place, or out of its box; false when the slot holds none of these.
 template <ValueType T>
@@ -118,38 +85,35 @@ template <ValueType T>
   return true;
 }
 
-namespace detail {
-// The slots of a parse's storage; for a grammar whose values may be boxed, slots that free what is
-// still boxed in them when the storage goes, whatever a binding did not take.
-template <std::size_t Count, bool Boxes>
-struct SlotRoom {
-  std::array<SlotValue, Count> slots;
+// Room for the result of one parse, sized for a grammar at compile time (see StorageFor), so that
+// a parse needs no heap but for the values that its grammar's types box.
+// (Each level's slots are cleared when the level is chosen, not here.)
+template <std::size_t Depth, std::size_t Slots, bool Boxes = false>
+struct MatchStorage {
+  // A rejection keeps the chosen commands.
+  static_assert(Depth <= CommandPath::capacity, "a grammar nests no deeper than a rejection keeps");
+  std::array<const CommandSpec*, Depth> commands{};
+  std::array<SlotValue, Slots> slots;
 };
-template <std::size_t Count>
-struct SlotRoom<Count, true> {
-  std::array<SlotValue, Count> slots;
 
-  SlotRoom() = default;
-  SlotRoom(const SlotRoom&) = delete;
-  SlotRoom& operator=(const SlotRoom&) = delete;
-  SlotRoom(SlotRoom&&) = delete;
-  SlotRoom& operator=(SlotRoom&&) = delete;
-  ~SlotRoom() {
+// The storage of a grammar whose values may be boxed frees what is still boxed in its slots when it
+// goes, whatever a binding did not take.
+template <std::size_t Depth, std::size_t Slots>
+struct MatchStorage<Depth, Slots, true> {
+  static_assert(Depth <= CommandPath::capacity, "a grammar nests no deeper than a rejection keeps");
+  std::array<const CommandSpec*, Depth> commands{};
+  std::array<SlotValue, Slots> slots;
+
+  MatchStorage() = default;
+  MatchStorage(const MatchStorage&) = delete;
+  MatchStorage& operator=(const MatchStorage&) = delete;
+  MatchStorage(MatchStorage&&) = delete;
+  MatchStorage& operator=(MatchStorage&&) = delete;
+  ~MatchStorage() {
     for (SlotValue& slot : slots) {
       clear(slot);
     }
   }
-};
-}  // namespace detail
-
-// Room for the result of one parse, sized for a grammar at compile time (see StorageFor), so that
-// a parse needs no heap but for the values that its grammar's types box.
-// (Each level's slots are cleared when the level is chosen, not here.)
-template <std::size_t Depth, std::size_t SlotCount, bool Boxes = false>
-struct MatchStorage : detail::SlotRoom<SlotCount, Boxes> {
-  // A rejection keeps the chosen commands.
-  static_assert(Depth <= CommandPath::capacity, "a grammar nests no deeper than a rejection keeps");
-  std::array<const CommandSpec*, Depth> commands{};
 };
 
 namespace detail {
@@ -232,6 +196,10 @@ class ParseMatches {
   // Keeps what the line gave it.
   void record(std::size_t arg_index, SlotValue value) noexcept {
     slots_[innermost_slots_ + arg_index] = value;
+  }
+  // Where what the line gives it is kept, for its kind to read a word into.
+  [[nodiscard]] SlotValue& slot(std::size_t arg_index) noexcept {
+    return slots_[innermost_slots_ + arg_index];
   }
   // False when the storage cannot hold another level (storage sized for the grammar always can).
   [[nodiscard]] bool select_subcommand(const CommandSpec& child) noexcept;

@@ -178,43 +178,33 @@ class Parser {
     // A trailing list: this word and every word after it.
     const auto values = words_.subspan(next_ - 1);
     next_ = words_.size();
-    if (!arg.kind->made_from_word) {
-      return record_list(index, values);
+    std::size_t refused = 0;
+    if (!arg.kind->read_list(values, matches_.slot(index), refused, refusal_)) {
+      return invalid_value(arg, values[refused], *refusal_);
     }
-    // The words themselves are the list, each read as the type's own view of it.
-    for (const std::string_view value : values) {
-      const Reading reading = arg.kind->read(value);
-      if (const Refusal* refusal = refusal_of(reading)) {
-        return invalid_value(arg, value, *refusal);
-      }
-    }
-    matches_.record(index, values);
     return go_on;
   }
 
-  // A list of a type whose values are no views of their words, each read into a boxed list.
-  Step record_list(std::size_t index, std::span<const std::string_view> values) {
-    const ArgSpec& arg = command().args[index];
-    BoxedValue list;
-    for (const std::string_view value : values) {
-      if (const std::optional<Refusal> refusal = arg.kind->append(list, value)) {
-        SlotValue made = list;
-        clear(made);
-        return invalid_value(arg, value, *refusal);
-      }
+  // A default is read as a word of the line is, which the grammar's check made sure it is; the
+  // view of a word that is its own value is the word itself.
+  void record_default(std::size_t index, const ArgSpec& arg) {
+    if (!std::holds_alternative<std::monostate>(arg.default_held)) {
+      matches_.record(index, arg.default_held);  // read as the grammar was compiled
+      return;
     }
-    matches_.record(index, list);
-    return go_on;
+    if (arg.kind->made_from_word) {
+      matches_.record(index, *arg.default_value);
+      return;
+    }
+    static_cast<void>(arg.kind->read(*arg.default_value, matches_.slot(index), refusal_));
   }
 
   // The kind reads the word once: what it read is what the matches hold.
   Step record_value(std::size_t index, std::string_view word) {
     const ArgSpec& arg = command().args[index];
-    const Reading reading = arg.kind->read(word);
-    if (const Refusal* refusal = refusal_of(reading)) {
-      return invalid_value(arg, word, *refusal);
+    if (!arg.kind->read(word, matches_.slot(index), refusal_)) {
+      return invalid_value(arg, word, *refusal_);
     }
-    matches_.record(index, slot_value(reading));
     return go_on;
   }
 
@@ -237,7 +227,7 @@ class Parser {
       } else if (arg.is_switch()) {
         matches_.record(index, false);
       } else if (arg.default_value) {
-        matches_.record(index, slot_value(arg.kind->read(*arg.default_value)));
+        record_default(index, arg);
       }
     }
     if (complete) {
@@ -296,7 +286,7 @@ class Parser {
   [[nodiscard]] bool takes_after_the_options(std::string_view word) const noexcept {
     const std::size_t index = nth_positional(next_positional_);
     return index != no_arg && &command() != &help_command &&
-           reads(*command().args[index].kind, word);
+           !refusal(*command().args[index].kind, word);
   }
 
   // --- Rejections: the facts only. Off the common path, so that it carries none of their frames.
@@ -407,7 +397,8 @@ class Parser {
   ParseMatches matches_;
   std::size_t next_positional_ = 0;
   bool options_ended_ = false;
-  bool given_ = false;  // anything chosen at the innermost command, for help-when-empty
+  bool given_ = false;              // anything chosen at the innermost command, for help-when-empty
+  std::optional<Refusal> refusal_;  // why a kind refused a word, which it says only then
   Result<ParseMatches, Rejection>& result_;
 };
 

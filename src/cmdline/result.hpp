@@ -25,12 +25,12 @@ class [[nodiscard]] Result {
       : state_(std::in_place_index<1>, error) {}
   // A value made in place from `args`.
   template <class... Args>
-  constexpr explicit Result(std::in_place_t /*tag*/, Args&&... args)
+  explicit Result(std::in_place_t /*tag*/, Args&&... args)
       : state_(std::in_place_index<0>, std::forward<Args>(args)...) {}
 
   // Makes the error in place of the value, from `args`.
   template <class... Args>
-  constexpr Error& emplace_error(Args&&... args) {
+  Error& emplace_error(Args&&... args) {
     return state_.template emplace<1>(std::forward<Args>(args)...);
   }
 

@@ -41,7 +41,10 @@ struct ArgSpec {
   std::string_view value_name{};
   std::string_view help{};                          // one line beside it in help; may be empty
   std::optional<std::string_view> default_value{};  // checked like a word of the line
-  const ValueKind* kind = nullptr;                  // null for a switch, which takes no value
+  // The default as its kind reads it, when that was worked out as the grammar was compiled (a
+  // derived grammar's are); else nothing, and the default is read as it is recorded.
+  SlotValue default_held{};
+  const ValueKind* kind = nullptr;  // null for a switch, which takes no value
   Action action = Action::set;
   bool positional = false;  // given by its place among the plain words, not by an option word
   bool required = false;    // a line that leaves it out is refused

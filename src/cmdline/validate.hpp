@@ -127,7 +127,7 @@ class FaultFinder {
             id);
     require(!(arg.required && arg.default_value), Fault::required_argument_with_a_default, id);
     if (arg.default_value && arg.kind != nullptr && arg.kind->read != nullptr) {
-      require(!is_refused(arg.kind->read(*arg.default_value)),
+      require(!refusal(*arg.kind, *arg.default_value),
               Fault::default_value_does_not_convert,
               id,
               *arg.default_value);

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,12 +41,12 @@ namespace cmdline {
 
 // Why a word is no value of a type; the message of an invalid value words it (error_text.cpp).
 enum class ValueProblem : std::uint8_t {
+  other,        // a type of a program's own, which gives the reason in its own words
   empty,        // a number was wanted, and the word is empty
   not_decimal,  // not an optional '+' and decimal digits
   negative,     // a '-' and digits
   too_large,    // more than the largest number the type reads
   not_utf8,     // a text that is not valid UTF-8
-  other,        // a type of a program's own, which gives the reason in its own words
 };
 
 // Why a type refused a word, with what the text of the refusal needs beyond the word.
@@ -102,20 +103,23 @@ struct BoxedValue {
   friend bool operator==(const BoxedValue&, const BoxedValue&) = default;
 };
 
-// A type's reading of one word: the value (a view of the word, in place, or boxed), or the
-// refusal.
-using Reading = std::variant<Refusal, std::string_view, InlineValue, BoxedValue>;
+// What is held for an argument while a line is parsed: its type's reading of the word (a view of
+// the word, a value in place, or a boxed one), a switch's state, or the words of a trailing list of
+// a type made from its words; std::monostate: nothing given and no default, or already taken.
+using SlotValue = std::variant<std::monostate,
+                               std::string_view,
+                               bool,
+                               std::span<const std::string_view>,
+                               InlineValue,
+                               BoxedValue>;
 
-// The refusal in a reading, if any. Only of a reading that is kept: one of a temporary would
-// point into what is gone at the end of its statement.
-[[nodiscard]] constexpr const Refusal* refusal_of(const Reading& reading) noexcept {
-  return std::get_if<Refusal>(&reading);
-}
-const Refusal* refusal_of(const Reading&& reading) = delete;
-
-// Whether a reading is a refusal; safe on a temporary, as it keeps nothing.
-[[nodiscard]] constexpr bool is_refused(const Reading& reading) noexcept {
-  return std::holds_alternative<Refusal>(reading);
+// Empties a slot, freeing the value it boxes.
+inline void clear(SlotValue& slot) noexcept {
+  if (const BoxedValue* box = std::get_if<BoxedValue>(&slot)) {
+    // NOLINTNEXTLINE(bugprone-exception-escape): destroy is noexcept by its type
+    box->destroy(box->value);
+  }
+  slot = SlotValue{};
 }
 
 // --- A type as the grammar's tables know it
@@ -127,27 +131,22 @@ struct ValueKind {
   ValueHint hint = ValueHint::any;  // what a shell offers for a value of this kind
   // For a kind that reads unsigned decimals: the largest it reads (a shell checks a number so).
   std::optional<std::uint64_t> largest{};
-  // The one reading of a word by this kind: its value, or why it has none.
-  Reading (*read)(std::string_view word) = nullptr;
-  // Reads a word into `list`, a box of std::vector<T> (made on its first word): the refusal of a
-  // word that is none of T's values. (A trailing list of a type made from its words is kept as the
-  // words themselves, and needs no box.)
-  std::optional<Refusal> (*append)(BoxedValue& list, std::string_view word) = nullptr;
+  // The one reading of a word by this kind: its value, made in `slot`; or false, and why it has
+  // none made in `refusal` (which is not touched otherwise).
+  bool (*read)(std::string_view word, SlotValue& slot, std::optional<Refusal>& refusal) = nullptr;
+  // Reads every word of a list into `slot`: the words themselves, for a type made from its words,
+  // else a boxed std::vector<T>; or false, with the place of the word refused in `refused` and why
+  // in `refusal`, and nothing made.
+  bool (*read_list)(std::span<const std::string_view> words,
+                    SlotValue& slot,
+                    std::size_t& refused,
+                    std::optional<Refusal>& refusal) = nullptr;
   // Whether its values are boxed (BoxedValue), which the storage of a parse must free.
   bool boxes = false;
   // Whether it reads a word into a view of the word (MadeFromItsWord): then a trailing list of it
   // is the words themselves.
   bool made_from_word = false;
 };
-
-// Whether `kind` reads `word` into a value; nothing of the reading is kept.
-[[nodiscard]] inline bool reads(const ValueKind& kind, std::string_view word) {
-  const Reading reading = kind.read(word);
-  if (const BoxedValue* box = std::get_if<BoxedValue>(&reading)) {
-    box->destroy(box->value);
-  }
-  return !is_refused(reading);
-}
 
 namespace detail {
 
@@ -164,37 +163,60 @@ constexpr InlineValue held_inline(const T& value) noexcept {
   return held;
 }
 
+// Flattened, so that the type's own read and what it calls are one function the parser calls.
 template <ValueType T>
-constexpr Reading read_as(std::string_view word) {
+[[gnu::flatten]] constexpr bool read_as(std::string_view word,
+                                        SlotValue& slot,
+                                        std::optional<Refusal>& refusal) {
   auto read = ValueTraits<T>::read(word);
-  if (!read) {
-    return std::move(read).error();
+  if (!read.has_value()) [[unlikely]] {
+    refusal = std::move(read).error();
+    return false;
   }
+  // Each made whole in its place, with no look at what the slot held before: nothing yet.
   if constexpr (MadeFromItsWord<T>) {
-    return *read;
+    slot = SlotValue(std::in_place_type<std::string_view>, *read);
   } else if constexpr (HeldInline<T>) {
-    return held_inline(*read);
+    slot = SlotValue(std::in_place_type<InlineValue>, held_inline(*read));
+  } else if (std::is_constant_evaluated()) {
+    slot = SlotValue(std::in_place_type<BoxedValue>);  // a default checked as it is compiled
   } else {
-    if (std::is_constant_evaluated()) {
-      return BoxedValue{};  // a default checked as the grammar is compiled: read, and let go
-    }
     // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the box owns it until a binding takes it
-    return BoxedValue{new T(*std::move(read)), &destroy_boxed<T>};
+    slot = SlotValue(std::in_place_type<BoxedValue>,
+                     BoxedValue{new T(*std::move(read)), &destroy_boxed<T>});
   }
+  return true;
 }
 
 template <ValueType T>
-std::optional<Refusal> append_as(BoxedValue& list, std::string_view word) {
-  auto read = ValueTraits<T>::read(word);
-  if (!read) {
-    return std::move(read).error();
+[[gnu::flatten]] bool read_list_as(std::span<const std::string_view> words,
+                                   SlotValue& slot,
+                                   std::size_t& refused,
+                                   std::optional<Refusal>& refusal) {
+  if constexpr (MadeFromItsWord<T>) {
+    for (refused = 0; refused < words.size(); ++refused) {
+      auto read = ValueTraits<T>::read(words[refused]);
+      if (!read.has_value()) [[unlikely]] {
+        refusal = std::move(read).error();
+        return false;
+      }
+    }
+    slot = SlotValue(std::in_place_type<std::span<const std::string_view>>, words);
+  } else {
+    auto values = std::make_unique<std::vector<T>>();
+    values->reserve(words.size());
+    for (refused = 0; refused < words.size(); ++refused) {
+      auto read = ValueTraits<T>::read(words[refused]);
+      if (!read.has_value()) {
+        refusal = std::move(read).error();
+        return false;
+      }
+      values->emplace_back(*std::move(read));
+    }
+    slot = SlotValue(std::in_place_type<BoxedValue>,
+                     BoxedValue{values.release(), &destroy_boxed<std::vector<T>>});
   }
-  if (list.value == nullptr) {
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the box owns it until a binding takes it
-    list = {new std::vector<T>(), &destroy_boxed<std::vector<T>>};
-  }
-  static_cast<std::vector<T>*>(list.value)->emplace_back(*std::move(read));
-  return std::nullopt;
+  return true;
 }
 
 template <class T>
@@ -223,7 +245,7 @@ inline constexpr ValueKind value_kind{
     .hint = detail::hint_of<T>(),
     .largest = detail::largest_of<T>(),
     .read = &detail::read_as<T>,
-    .append = &detail::append_as<T>,
+    .read_list = &detail::read_list_as<T>,
     .boxes = !MadeFromItsWord<T> && !HeldInline<T>,
     .made_from_word = MadeFromItsWord<T>,
 };
@@ -307,6 +329,20 @@ requires(!std::same_as<Number, bool>) struct ValueTraits<Number> {
   }
   static std::string write(Number number) { return std::to_string(number); }
 };
+
+// Why `kind` refuses `word`, or nothing when it reads it; nothing of the reading is kept.
+[[nodiscard]] constexpr std::optional<Refusal> refusal(const ValueKind& kind,
+                                                       std::string_view word) {
+  SlotValue slot;
+  std::optional<Refusal> refused;
+  if (!kind.read(word, slot, refused)) {
+    return refused;
+  }
+  if (!std::is_constant_evaluated()) {
+    clear(slot);
+  }
+  return std::nullopt;
+}
 
 // The kinds of the built-in types, by the names that grammars written as tables use.
 inline constexpr const ValueKind& text_kind = value_kind<std::string>;
