@@ -298,27 +298,90 @@ std::string joined(std::span<const std::string_view> argv) {
   return text;
 }
 
+// The peer's value of an accepted line against parse_cli's, both as kav's model.
+void expect_values_of_parse_cli(std::span<const std::string_view> argv) {
+  SCOPED_TRACE(joined(argv));
+  const auto ours = cli::parse_cli(argv);
+  ASSERT_TRUE(ours) << ours.error().message;
+  const plain::Parsed peer = plain::parse(argv);
+  ASSERT_EQ(peer.verdict, plain::Verdict::accepted);
+  const cli::Cli value = to_cli(peer.values);
+  EXPECT_EQ(value, *ours) << "peer: " << text_of(value) << "\nparse_cli: " << text_of(*ours);
+}
+
 TEST(Cli11PlainPeer, GivesTheValuesOfParseCliOnEveryAcceptedCaseLine) {
   const std::vector<NamedLine> lines = accepted_case_lines();
   ASSERT_EQ(lines.size(), suite::case_count - 1);
   for (const NamedLine& line : lines) {
-    SCOPED_TRACE(std::string(line.name) + ": " + joined(line.argv));
-    const auto ours = cli::parse_cli(line.argv);
-    ASSERT_TRUE(ours) << ours.error().message;
-    const plain::Parsed peer = plain::parse(line.argv);
-    ASSERT_EQ(peer.verdict, plain::Verdict::accepted);
-    const cli::Cli value = to_cli(peer.values);
-    EXPECT_EQ(value, *ours) << "peer: " << text_of(value) << "\nparse_cli: " << text_of(*ours);
+    SCOPED_TRACE(line.name);
+    expect_values_of_parse_cli(line.argv);
   }
+}
+
+using Line = std::vector<std::string_view>;
+
+// The commands and fields that no case line gives, each field a value of its own, so that an
+// argument bound to another field of its command is found too; and trailing lists that go on
+// with words that begin with a dash.
+TEST(Cli11PlainPeer, GivesTheValuesOfParseCliForEveryCommandAndField) {
+  const std::vector<Line> lines{
+      {"kav", "poll", "myid", "wait", "--timeout", "20", "--pulse-interval", "5"},
+      {"kav", "send", "target", "from", "--reply-to", "sender", "--deferred"},
+      {"kav", "list", "--online"},
+      {"kav", "whoami"},
+      {"kav", "stop", "myid", "--all"},
+      {"kav", "signoff", "myid", "yes"},
+      {"kav", "reply", "sender"},
+      {"kav", "plugin-session-start"},
+      {"kav", "new-alarm", "me", "5m", "--message-file", "body.txt", "wake", "up"},
+      {"kav", "new-alarm", "me", "5m"},
+      {"kav", "hook-subagent-start"},
+      {"kav", "hook-subagent-stop"},
+      {"kav", "list-working", "me"},
+      {"kav", "_psyche-wrapper", "me", "60", "3", "session"},
+      {"kav", "_spine-wrapper", "spine", "touch"},
+      {"kav", "_touch-wrapper", "spine", "touch"},
+      {"kav", "hook-check"},
+      {"kav", "hook-idle"},
+      {"kav", "hook-prompt"},
+      {"kav", "_echo-commune", "uuid", "me", "psyche"},
+      {"kav", "live", "signoff", "myid", "yes", "-m", "bye"},
+      {"kav", "live", "amend-signoff", "me"},
+      {"kav", "live", "amend-signoff", "me", "noted", "--twice"},
+      {"kav", "live", "context-save", "me", "summary", "-x"},
+      {"kav", "live", "boot-spine", "spine"},
+      {"kav", "live", "fork", "source", "target", "--period", "9"},
+      {"kav", "live", "pick-spec", "--resolve", "name"},
+      {"kav", "live", "pick-spec"},
+  };
+  for (const Line& line : lines) {
+    expect_values_of_parse_cli(line);
+  }
+}
+
+// A line that parse_cli refuses, not as a request for a text, and the peer refuses too.
+void expect_refused_as_by_parse_cli(std::span<const std::string_view> argv) {
+  SCOPED_TRACE(joined(argv));
+  const auto ours = cli::parse_cli(argv);
+  ASSERT_FALSE(ours);
+  ASSERT_FALSE(cmdline::is_request(ours.error().kind));
+  EXPECT_EQ(plain::parse(argv).verdict, plain::Verdict::refused);
 }
 
 TEST(Cli11PlainPeer, RefusesTheMeasuredRejections) {
   for (const NamedLine& line : rejected_lines) {
-    SCOPED_TRACE(joined(line.argv));
-    const auto ours = cli::parse_cli(line.argv);
-    ASSERT_FALSE(ours);
-    ASSERT_FALSE(cmdline::is_request(ours.error().kind));
-    EXPECT_EQ(plain::parse(line.argv).verdict, plain::Verdict::refused);
+    expect_refused_as_by_parse_cli(line.argv);
+  }
+}
+
+// What CLI11 takes by default and kav refuses, which the peer is made to refuse too.
+TEST(Cli11PlainPeer, RefusesASwitchGivenTwiceOrGivenAValue) {
+  const std::vector<Line> lines{
+      {"kav", "stop", "--all", "--all"},
+      {"kav", "send", "target", "--deferred=false"},
+  };
+  for (const Line& line : lines) {
+    expect_refused_as_by_parse_cli(line);
   }
 }
 
