@@ -27,9 +27,34 @@
 
 namespace cmdline {
 
-// Declared ahead of the details, which bind the commands of a group with it (defined below).
+namespace detail {
+
+// What a binding could not fill, kept small and plain while the binding runs (each command's
+// binding returns one), and made the facts of a rejection once, at the end (facts_of).
+struct Unfilled {
+  enum class What : std::uint8_t { nothing, value, subcommand_missing, subcommand_unknown };
+  What what = What::nothing;
+  std::string_view name{};  // the field, or the command chosen
+
+  [[nodiscard]] constexpr bool any() const noexcept { return what != What::nothing; }
+};
+
+// The facts of what a binding could not fill; nothing when it filled everything.
+[[nodiscard]] inline std::optional<Facts> facts_of(Unfilled unfilled) {
+  switch (unfilled.what) {
+    case Unfilled::What::nothing: return std::nullopt;
+    case Unfilled::What::value: return facts::UnboundValue{unfilled.name};
+    case Unfilled::What::subcommand_missing: return facts::MissingSubcommand{};
+    case Unfilled::What::subcommand_unknown: return facts::UnboundSubcommand{unfilled.name};
+  }
+  return std::nullopt;
+}
+
+// Declared ahead of the rest, which bind the commands of a group with it (defined below).
 template <class T>
-[[nodiscard]] std::optional<Facts> bind(T& model, ParseMatches& matches);
+[[nodiscard]] Unfilled bind_into(T& model, ParseMatches& matches);
+
+}  // namespace detail
 
 // The position in Group of the command named as `chosen` is (by its name, not an alias); the
 // number of Group's commands when none is. Matches of another grammar name a command so too, but
@@ -52,10 +77,10 @@ template <CommandGroupType Group>
 
 namespace detail {
 
-// Fills field F of `model` from its argument's slot: false, with `unfilled` set, when a value
-// that the field must hold is not there.
+// Fills field F of `model` from its argument's slot: false when a value that the field must hold
+// is not there.
 template <class F>
-bool bind_from_slot(typename F::owner& model, SlotValue& slot, std::optional<Facts>& unfilled) {
+bool bind_from_slot(typename F::owner& model, SlotValue& slot) {
   auto& target = model.*F::member;
   constexpr Shape shape = shape_v<F>;
   bool filled = true;
@@ -76,67 +101,73 @@ bool bind_from_slot(typename F::owner& model, SlotValue& slot, std::optional<Fac
   } else {
     filled = make_from_slot(slot, target);
   }
-  slot = std::monostate{};
-  if (!filled) {
-    unfilled.emplace(std::in_place_type<facts::UnboundValue>, facts::UnboundValue{F::id});
-  }
+  clear(slot);
   return filled;
 }
 
 template <class Group, class Target>
-std::optional<Facts> bind_chosen(Target& target, ParseMatches& matches, bool required);
+Unfilled bind_chosen(Target& target, ParseMatches& matches, bool required);
 
 template <class T, class F>
 bool bind_field(T& model,
                 ParseMatches& matches,
                 std::span<SlotValue> slots,
                 std::size_t slot,
-                std::optional<Facts>& unfilled) {
+                Unfilled& unfilled) {
   if constexpr (shape_v<F> == Shape::commands) {
     using Held = typename F::type;
     unfilled = bind_chosen<typename Unwrapped<Held>::type>(
         model.*F::member, matches, Unwrapped<Held>::required);
-    return !unfilled;
+    return !unfilled.any();
   } else {
-    if (slots.empty()) {  // matches of another command: nothing of T is in them
-      unfilled.emplace(std::in_place_type<facts::UnboundValue>, facts::UnboundValue{F::id});
+    // Matches of another command hold nothing of T.
+    if (slots.empty() || !bind_from_slot<F>(model, slots[slot])) {
+      unfilled = {Unfilled::What::value, F::id};
       return false;
     }
-    return bind_from_slot<F>(model, slots[slot], unfilled);
+    return true;
   }
 }
 
 template <class T, class... Fields, std::size_t... Index>
-std::optional<Facts> bind_fields(T& model,
-                                 ParseMatches& matches,
-                                 TypeList<Fields...> /*fields*/,
-                                 std::index_sequence<Index...> /*indices*/) {
+Unfilled bind_fields(T& model,
+                     ParseMatches& matches,
+                     TypeList<Fields...> /*fields*/,
+                     std::index_sequence<Index...> /*indices*/) {
   const std::span<SlotValue> slots = matches.values_of(command_spec<T>);
-  std::optional<Facts> unfilled;
+  Unfilled unfilled;
   static_cast<void>(
       (bind_field<T, Fields>(model, matches, slots, slot_of_field<T>[Index], unfilled) && ...));
   return unfilled;
 }
 
-// A group's command made in place, where the group is or is to be.
-template <class Variant, class Group>
-Variant& make(Group& group) {
-  return group.template emplace<Variant>();
-}
-template <class Variant, class Group>
-Variant& make(std::optional<Group>& group) {
-  return *std::get_if<Variant>(&group.emplace(std::in_place_type<Variant>));
+template <class T>
+Unfilled bind_into(T& model, ParseMatches& matches) {
+  using Fields = typename declaration_t<T>::fields;
+  return bind_fields(
+      model, matches, Fields{}, std::make_index_sequence<declaration<T>.args.size()>{});
 }
 
-template <class Group, class Target, class... Variants>
-std::optional<Facts> bind_variant(Target& target,
-                                  ParseMatches& command,
-                                  std::size_t variant,
-                                  std::type_identity<std::variant<Variants...>> /*group*/) {
-  using Bind = std::optional<Facts> (*)(Target&, ParseMatches&);
-  static constexpr std::array<Bind, sizeof...(Variants)> bind_command{
+// A group's command number `Index` made in place, where the group is or is to be. By its index, not
+// its type, which a variant of many commands would look for among them at each use.
+template <std::size_t Index, class Group>
+auto& make(Group& group) {
+  return group.template emplace<Index>();
+}
+template <std::size_t Index, class Group>
+auto& make(std::optional<Group>& group) {
+  return *std::get_if<Index>(&group.emplace(std::in_place_index<Index>));
+}
+
+template <class Group, class Target, std::size_t... Index>
+Unfilled bind_variant(Target& target,
+                      ParseMatches& command,
+                      std::size_t variant,
+                      std::index_sequence<Index...> /*commands*/) {
+  using Bind = Unfilled (*)(Target&, ParseMatches&);
+  static constexpr std::array<Bind, sizeof...(Index)> bind_command{
       +[](Target& group, ParseMatches& matches) {
-        return bind(make<Variants>(group), matches);
+        return bind_into(make<Index>(group), matches);
       }...};
   return bind_command[variant](target, command);
 }
@@ -144,23 +175,25 @@ std::optional<Facts> bind_variant(Target& target,
 // Makes `target` (a Group, or a std::optional<Group>) the command chosen in `matches`. A group
 // that may be left out is left empty when no command, or none of its own, was chosen.
 template <class Group, class Target>
-std::optional<Facts> bind_chosen(Target& target, ParseMatches& matches, bool required) {
+Unfilled bind_chosen(Target& target, ParseMatches& matches, bool required) {
   const auto chosen = matches.chosen();
   const std::size_t variant =
       chosen.size() < 2 ? declared_children<Group>.size() : variant_for<Group>(*chosen[1]);
   const bool known = variant < declared_children<Group>.size();
   if (!known && !required) {
-    return std::nullopt;  // the matches are left as they are
+    return {};  // the matches are left as they are
   }
   std::optional<ParseMatches::Subcommand> command = matches.take_subcommand();
   if (!command) {
-    return facts::MissingSubcommand{};
+    return {Unfilled::What::subcommand_missing};
   }
   if (!known) {
-    return facts::UnboundSubcommand{command->name};
+    return {Unfilled::What::subcommand_unknown, command->name};
   }
-  return bind_variant<Group>(
-      target, command->matches, variant, std::type_identity<variant_of_t<Group>>{});
+  return bind_variant<Group>(target,
+                             command->matches,
+                             variant,
+                             std::make_index_sequence<std::variant_size_v<variant_of_t<Group>>>{});
 }
 
 }  // namespace detail
@@ -170,9 +203,7 @@ std::optional<Facts> bind_chosen(Target& target, ParseMatches& matches, bool req
 // fill, as a rejection tells them; nothing when every field is filled.
 template <class T>
 std::optional<Facts> bind(T& model, ParseMatches& matches) {
-  using Fields = typename declaration_t<T>::fields;
-  return detail::bind_fields(
-      model, matches, Fields{}, std::make_index_sequence<declaration<T>.args.size()>{});
+  return detail::facts_of(detail::bind_into(model, matches));
 }
 
 // Parses `argv` (the program's name, then its words) against the grammar of Root and binds the
@@ -186,12 +217,13 @@ void parse_into(Result<Root, Error>& result,
   detail::DerivedStorage<command_spec<Root>> storage;
   Result<ParseMatches, Rejection> matches = parse(ParseMatches(command_spec<Root>, storage), argv);
   if (!matches) {
-    result = rejected(std::move(matches).error());
+    result.emplace_error(rejected(std::move(matches).error()));
     return;
   }
   if (std::optional<Facts> unfilled = bind(*result, *matches)) {
     const CommandSpec* const root = &command_spec<Root>;
-    result = rejected(Rejection(path_on(argv, std::span(&root, 1)), std::move(*unfilled)));
+    result.emplace_error(
+        rejected(Rejection(path_on(argv, std::span(&root, 1)), std::move(*unfilled))));
   }
 }
 
@@ -225,7 +257,7 @@ template <class T>
 [[nodiscard]] Result<T> from_matches(ParseMatches& matches) {
   Result<T> result(std::in_place);
   if (std::optional<Facts> unfilled = bind(*result, matches)) {
-    result = detail::unfilled_error(matches, std::move(*unfilled));
+    result.emplace_error(detail::unfilled_error(matches, std::move(*unfilled)));
   }
   return result;
 }
@@ -233,8 +265,9 @@ template <class T>
 template <class Self, class... Variants>
 Result<Self> CommandGroup<Self, Variants...>::from_matches(ParseMatches& matches) {
   Result<Self> result(std::in_place);
-  if (std::optional<Facts> unfilled = detail::bind_chosen<Self>(*result, matches, true)) {
-    result = detail::unfilled_error(matches, std::move(*unfilled));
+  if (std::optional<Facts> unfilled =
+          detail::facts_of(detail::bind_chosen<Self>(*result, matches, true))) {
+    result.emplace_error(detail::unfilled_error(matches, std::move(*unfilled)));
   }
   return result;
 }

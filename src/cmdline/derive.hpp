@@ -240,20 +240,11 @@ consteval auto command_specs_of(std::type_identity<std::variant<Variants...>> /*
   return std::array<const CommandSpec*, sizeof...(Variants)>{&command_spec<Variants>...};
 }
 
-// Room for a perfect hash of every name and alias is soon found in four times as many slots.
-consteval std::size_t child_table_size(std::span<const CommandSpec* const> children) {
-  std::size_t names = 0;
-  for (const CommandSpec* child : children) {
-    names += 1 + child->aliases.size();
-  }
-  return std::bit_ceil(4 * names);
-}
-
 // The commands of a group, their child index and the names a person is shown of them.
 template <class Group>
 struct ChildrenOf {
   static constexpr auto value = command_specs_of(std::type_identity<variant_of_t<Group>>{});
-  static constexpr auto table = make_child_table<child_table_size(value)>(std::span(value));
+  static constexpr auto table = make_child_table<child_table_size(value)>(value);
   static constexpr auto shown_names = make_shown_names<count_shown_names(value)>(value);
 };
 

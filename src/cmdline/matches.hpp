@@ -24,7 +24,7 @@ namespace cmdline {
 // Makes `value` what a slot of T's kind holds, taking it out of the slot: from the view of its
 // word, from its place, or out of its box; false when the slot holds none of these.
 template <ValueType T>
-[[nodiscard]] bool make_from_slot(SlotValue& slot, T& value) {
+[[nodiscard]] [[gnu::noinline]] bool make_from_slot(SlotValue& slot, T& value) {
   if constexpr (MadeFromItsWord<T>) {
     const auto* word = std::get_if<std::string_view>(&slot);
     if (word == nullptr) {
@@ -60,7 +60,7 @@ template <ValueType T>
 // from its words, or the values of a boxed list; false when the slot holds neither. Taken out of
 // the slot.
 template <ValueType T>
-[[nodiscard]] bool append_from_slot(SlotValue& slot, std::vector<T>& values) {
+[[nodiscard]] [[gnu::noinline]] bool append_from_slot(SlotValue& slot, std::vector<T>& values) {
   if (const auto* words = std::get_if<std::span<const std::string_view>>(&slot)) {
     if constexpr (MadeFromItsWord<T>) {
       values.reserve(values.size() + words->size());

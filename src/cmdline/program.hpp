@@ -83,7 +83,9 @@ template <const CommandInfo& Info, class... Commands>
   using Root = Program<Info, Commands...>;
   const CommandSpec& root = program_grammar<Info, Commands...>();
   const std::vector<std::string_view> words(argv, argv + argc);
-  const Result<Root, Rejection> parsed = parse_as<Root>(words);
+  // Made in place and never moved, so that no command needs to be moved.
+  Result<Root, Rejection> parsed(std::in_place);
+  parse_into(parsed, words, [](Rejection&& rejection) { return std::move(rejection); });
   const int status =
       parsed ? std::visit([](const auto& command) { return detail::run_command(command); },
                           parsed->command)

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <variant>
 
+#include "cmdline/child_index.hpp"
 #include "cmdline/value.hpp"
 
 namespace cmdline {
@@ -57,43 +58,6 @@ struct ArgSpec {
 struct AliasSpec {
   std::string_view name{};
   bool visible = false;  // shown beside the command's name in help; else only parsed
-};
-
-// Finds a command's child by a word in a few steps, however many children it has: a perfect hash
-// of the word's length and its first, second and last bytes, whose multiplier is found when the
-// grammar is compiled (make_child_table). A command without one searches its children in order.
-struct ChildIndex {
-  static constexpr std::uint8_t none = 0xFF;  // a slot that no child's name falls in
-
-  std::uint32_t multiplier = 0;  // the one that spreads these children's names over the slots
-  std::span<const std::uint8_t> positions{};  // a power of two of them: a child, or `none`
-
-  // The bytes of a word that tell the names apart, packed into one number for the hash.
-  [[nodiscard]] static constexpr std::uint32_t key(std::string_view word) noexcept {
-    if (word.empty()) {
-      return 0;
-    }
-    const auto byte = [word](std::size_t at) {
-      return static_cast<std::uint32_t>(static_cast<unsigned char>(word[at]));
-    };
-    return (static_cast<std::uint32_t>(word.size()) << 24U) ^ byte(0) ^
-           (byte(word.size() > 1 ? 1 : 0) << 8U) ^ (byte(word.size() - 1) << 16U);
-  }
-
-  // The top bits of the product depend on every bit of the key.
-  [[nodiscard]] static constexpr std::size_t slot(std::uint32_t key,
-                                                  std::uint32_t multiplier,
-                                                  std::size_t size) noexcept {
-    if (size <= 1) {
-      return 0;
-    }
-    return static_cast<std::size_t>(key * multiplier) >> (32U - std::countr_zero(size));
-  }
-
-  // The child that `word` can only be, if any; whether it is remains to be checked.
-  [[nodiscard]] constexpr std::uint8_t position_of(std::string_view word) const noexcept {
-    return positions[slot(key(word), multiplier, positions.size())];
-  }
 };
 
 // The letters a name holds, a bit each by the low six bits of the byte, as suggestions weigh them:
@@ -173,51 +137,6 @@ struct CommandSpec {
 [[nodiscard]] constexpr bool is_visible(const AliasSpec& alias,
                                         const CommandSpec& command) noexcept {
   return alias.visible && is_visible(command);
-}
-
-// A child index's own storage; `Size` is a power of two of at least twice the names and aliases.
-template <std::size_t Size>
-struct ChildTable {
-  std::uint32_t multiplier = 0;  // 0: no perfect hash was found, so no index
-  std::array<std::uint8_t, Size> positions{};
-
-  [[nodiscard]] constexpr ChildIndex index() const noexcept {
-    return multiplier == 0 ? ChildIndex{} : ChildIndex{multiplier, positions};
-  }
-};
-
-// Tries odd multipliers until every name and alias of `children` has a slot of its own child.
-template <std::size_t Size>
-consteval ChildTable<Size> make_child_table(std::span<const CommandSpec* const> children) {
-  static_assert(Size >= 2 && (Size & (Size - 1)) == 0, "the table size is a power of two");
-  ChildTable<Size> table;
-  if (children.size() >= ChildIndex::none) {
-    return table;
-  }
-  std::uint32_t candidate = 0x9E3779B9U;
-  for (int attempt = 0; attempt < 10'000; ++attempt) {
-    candidate = candidate * 1664525U + 1013904223U;  // a plain LCG walks the odd multipliers
-    table.multiplier = candidate | 1U;
-    table.positions.fill(ChildIndex::none);
-    bool perfect = true;
-    const auto place = [&](std::string_view word, std::size_t child) {
-      std::uint8_t& position =
-          table.positions[ChildIndex::slot(ChildIndex::key(word), table.multiplier, Size)];
-      perfect = perfect && (position == ChildIndex::none || position == child);
-      position = static_cast<std::uint8_t>(child);
-    };
-    for (std::size_t child = 0; child < children.size(); ++child) {
-      place(children[child]->name, child);
-      for (const AliasSpec& alias : children[child]->aliases) {
-        place(alias.name, child);
-      }
-    }
-    if (perfect) {
-      return table;
-    }
-  }
-  table.multiplier = 0;
-  return table;
 }
 
 }  // namespace cmdline

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "cmdline/builtins.hpp"
 #include "cmdline/spec.hpp"
@@ -213,32 +214,56 @@ class FaultFinder {
             name);
     require(is_plain_name(name), Fault::name_holds_more_than_letters_digits_and_dashes, {}, name);
     require(name != help_command.name, Fault::command_named_help_hides_the_help_command, {}, name);
-    require(command_.child(name) == &child, Fault::child_index_does_not_find_a_child, {}, name);
+    // Without an index the children are searched in order, which finds each with its siblings
+    // apart; an index must find it too.
+    require(command_.child_index.positions.empty() || command_.child(name) == &child,
+            Fault::child_index_does_not_find_a_child,
+            {},
+            name);
   }
 
   constexpr void check_children() {
     require(!command_.child_required || !command_.children.empty(),
             Fault::child_required_without_children);
-    const auto children = command_.children;
-    for (std::size_t i = 0; i < children.size() && !found(); ++i) {
-      const CommandSpec& child = *children[i];
-      // Siblings first: a name that an earlier sibling answers to is found as that sibling's.
-      for (std::size_t j = 0; j < i; ++j) {
-        require(!children[j]->answers_to(child.name),
-                Fault::command_name_repeated_among_siblings,
-                {},
-                child.name);
-        for (const AliasSpec& alias : child.aliases) {
-          require(!children[j]->answers_to(alias.name),
-                  Fault::command_name_repeated_among_siblings,
-                  {},
-                  alias.name);
-        }
+    check_siblings_apart();
+    for (const CommandSpec* child : command_.children) {
+      if (found()) {
+        return;
       }
-      check_child_name(child, child.name);
-      for (const AliasSpec& alias : child.aliases) {
-        check_child_name(child, alias.name);
+      check_child_name(*child, child->name);
+      for (const AliasSpec& alias : child->aliases) {
+        check_child_name(*child, alias.name);
       }
+    }
+  }
+
+  // No two children answer to one word: the names and aliases sorted, a word that two of them
+  // hold is side by side; the one reported is the first to repeat another in the children's order.
+  // Sorted rather than each compared with each, which would cost the compiler the square of them.
+  constexpr void check_siblings_apart() {
+    struct Named {
+      std::string_view word;
+      std::size_t order;
+    };
+    std::vector<Named> names;
+    for (const CommandSpec* child : command_.children) {
+      names.push_back({child->name, names.size()});
+      for (const AliasSpec& alias : child->aliases) {
+        names.push_back({alias.name, names.size()});
+      }
+    }
+    std::ranges::sort(names, [](const Named& a, const Named& b) {
+      return a.word != b.word ? a.word < b.word : a.order < b.order;
+    });
+    const Named* first_repeat = nullptr;
+    for (std::size_t at = 1; at < names.size(); ++at) {
+      if (names[at].word == names[at - 1].word &&
+          (first_repeat == nullptr || names[at].order < first_repeat->order)) {
+        first_repeat = &names[at];
+      }
+    }
+    if (first_repeat != nullptr) {
+      require(false, Fault::command_name_repeated_among_siblings, {}, first_repeat->word);
     }
   }
 
