@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "cmdline/command_group.hpp"
-#include "cmdline/matches.hpp"
 #include "cmdline/result.hpp"
 
 namespace kav::cli {

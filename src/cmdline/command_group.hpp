@@ -8,10 +8,11 @@
 #include <string_view>
 #include <variant>
 
-#include "cmdline/matches.hpp"
 #include "cmdline/result.hpp"
 
 namespace cmdline {
+
+class ParseMatches;  // matches.hpp: a model's header needs no more of it than its name
 
 template <class Self, class... Variants>
 struct CommandGroup : std::variant<Variants...> {

@@ -68,8 +68,6 @@ struct FixedString {
 }
 
 namespace detail {
-template <FixedString Id, std::size_t... At>
-auto letters_of_id(std::index_sequence<At...> /*letters*/) -> at_argument<Id.chars[At]...>;
 
 template <class T>
 struct member_pointer;
@@ -87,9 +85,6 @@ struct Field {
   using type = typename detail::member_pointer<decltype(Member)>::type;
   static constexpr auto member = Member;
   static constexpr std::string_view id = Id.view();
-  // The id as a diagnostic shows it.
-  using shown_id =
-      decltype(detail::letters_of_id<Id>(std::make_index_sequence<Id.view().size()>{}));
   static_assert(is_field_name(Id.view()), "a field name is lower case with underscores");
 };
 
@@ -172,12 +167,18 @@ consteval void field_type_has_no_value_traits() {
 }
 
 namespace detail {
+template <class F, std::size_t... At>
+auto letters_of_id(std::index_sequence<At...> /*letters*/) -> at_argument<F::id[At]...>;
+// The id of field F as a diagnostic shows it; made only where one is shown.
+template <class F>
+using shown_id = decltype(letters_of_id<F>(std::make_index_sequence<F::id.size()>{}));
+
 template <class F>
 constexpr Shape shape_of_field() {
   if constexpr (FieldType<typename F::type>) {
     return shape_of<typename F::type>::shape;
   } else {
-    field_type_has_no_value_traits<typename F::owner, typename F::shown_id, typename F::type>();
+    field_type_has_no_value_traits<typename F::owner, shown_id<F>, typename F::type>();
     return Shape::one;  // a stand-in, so that nothing else fails on it
   }
 }
