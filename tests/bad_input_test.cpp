@@ -52,7 +52,7 @@ struct Utf8Word {
 
 void PrintTo(const Utf8Word& row, std::ostream* out) {
   std::string shown;
-  cmdline::append_escaped(shown, row.bytes);
+  cmdline::write_escaped([&shown](std::string_view piece) { shown.append(piece); }, row.bytes);
   *out << (row.valid ? "valid '" : "invalid '") << shown << '\'';
 }
 

@@ -132,9 +132,6 @@ constexpr CommandSpec root_with_wrong_index{
     .children = two_children,
     .child_index = {.multiplier = 1, .positions = to_the_first}};
 constexpr CommandSpec needs_a_child{.name = "root", .child_required = true};
-constexpr cmdline::ShownName out_of_step[] = {{"help", cmdline::letters_of("help")}};
-constexpr CommandSpec root_out_of_step{
-    .name = "root", .children = two_children, .shown_names = out_of_step};
 constexpr CommandSpec positional_beside_children{
     .name = "root", .args = a_positional, .children = two_children};
 constexpr CommandSpec delete_in_about{.name = "cmd", .about = "rub\x7fout"};
@@ -338,9 +335,6 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"required_child_of_none",
             found_in<needs_a_child>,
             at(Fault::child_required_without_children, "root")},
-        Row{"shown_names_out_of_step",
-            found_in<root_out_of_step>,
-            at(Fault::shown_names_disagree_with_the_children, "root")},
         Row{"positional_beside_children",
             found_in<positional_beside_children>,
             at(Fault::positional_argument_on_a_command_with_children, "root", "x")},

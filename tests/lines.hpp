@@ -38,7 +38,7 @@ inline std::string joined(const Words& words) {
     if (word.empty()) {
       line += "''";
     }
-    cmdline::append_escaped(line, word);
+    cmdline::write_escaped([&line](std::string_view piece) { line.append(piece); }, word);
   }
   return line;
 }

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cmdline/similar.hpp"
+#include "cmdline/suggest.hpp"
 #include "lines.hpp"
 
 namespace kav::test {

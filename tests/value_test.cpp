@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cmdline/message.hpp"
-#include "cmdline/similar.hpp"
+#include "cmdline/suggest.hpp"
 
 namespace cmdline {
 namespace {

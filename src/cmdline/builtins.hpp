@@ -87,38 +87,6 @@ inline constexpr CommandSpec help_command{
   return !command.children.empty();
 }
 
-// What one parse against `root` needs to hold its result: the longest chain of chosen commands,
-// and the most arguments along any such chain, the `help` command of a command with commands
-// among them. Results are sized from these at compile time.
-[[nodiscard]] constexpr std::size_t depth_of(const CommandSpec& root) noexcept {
-  std::size_t deepest = has_help_command(root) ? depth_of(help_command) : 0;
-  for (const CommandSpec* child : root.children) {
-    deepest = std::max(deepest, depth_of(*child));
-  }
-  return 1 + deepest;
-}
-
-// The most argument values that one parse against `root` holds at once.
-[[nodiscard]] constexpr std::size_t slots_of(const CommandSpec& root) noexcept {
-  std::size_t most = has_help_command(root) ? slots_of(help_command) : 0;
-  for (const CommandSpec* child : root.children) {
-    most = std::max(most, slots_of(*child));
-  }
-  return root.args.size() + most;
-}
-
-// Whether a parse against `root` may box a value (BoxedValue), which its storage must then free: an
-// argument of a type that is not held in place, or a list of a type not made from its words.
-[[nodiscard]] constexpr bool boxes_values(const CommandSpec& root) noexcept {
-  const bool own = std::ranges::any_of(root.args, [](const ArgSpec& arg) {
-    const bool words_kept = arg.trailing && arg.kind != nullptr && arg.kind->made_from_word;
-    return arg.kind != nullptr &&
-           (arg.kind->boxes || (arg.action == Action::append && !words_kept));
-  });
-  return own || std::ranges::any_of(root.children,
-                                    [](const CommandSpec* child) { return boxes_values(*child); });
-}
-
 // Calls visit(name) for every name among `children` that a person is shown (and so may be
 // suggested for a near miss): each visible child's name and visible aliases, in order, then
 // `help`, which every command with children has.
@@ -138,27 +106,6 @@ constexpr void for_each_shown_name(std::span<const CommandSpec* const> children,
   if (!children.empty()) {
     visit(help_command.name);
   }
-}
-
-// How many names for_each_shown_name gives, to size make_shown_names's array.
-[[nodiscard]] consteval std::size_t count_shown_names(
-    std::span<const CommandSpec* const> children) {
-  std::size_t count = 0;
-  for_each_shown_name(children, [&count](std::string_view /*name*/) { ++count; });
-  return count;
-}
-
-// The shown names of `children` with their letters, for CommandSpec::shown_names; `Count` is
-// count_shown_names(children).
-template <std::size_t Count>
-consteval std::array<ShownName, Count> make_shown_names(
-    std::span<const CommandSpec* const> children) {
-  std::array<ShownName, Count> names{};
-  std::size_t next = 0;
-  for_each_shown_name(children, [&](std::string_view name) {
-    names[next++] = {name, letters_of(name)};
-  });
-  return names;
 }
 
 }  // namespace cmdline

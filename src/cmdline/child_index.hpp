@@ -1,9 +1,9 @@
 // Finding a command's child by a word in one step, however many children it has: a perfect hash of
 // the children's names and aliases, each in a slot of its own, worked out when the grammar is
-// compiled (make_child_table). Without it a parse of kav's line takes 19% more instructions
-// (docs/performance.md). A command whose names no table of up to most_slots slots holds apart
-// (names alike in the bytes the hash reads, "c102" and "c112") has none, and its children are
-// searched in order.
+// compiled (make_child_table). Without it a parse of a line of 28 commands takes 19% more
+// instructions (docs/performance.md). A command whose names no table of up to most_slots slots
+// holds apart (names alike in the bytes the hash reads, "c102" and "c112") has none, and its
+// children are searched in order.
 #pragma once
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // One command chosen among several, with the operations that a model's group of commands offers.
 // A class derives from it, naming itself and its commands in the order of the grammar and of help:
-//   struct Commands : CommandGroup<Commands, Setup, Poll> { using CommandGroup::CommandGroup; };
+//   struct Greetings : CommandGroup<Greetings, Hello, Wave> { using CommandGroup::CommandGroup; };
 // A plain std::variant of declared structs is a group as well; this adds the operations, which
 // bind.hpp defines.
 #pragma once

@@ -1,7 +1,7 @@
 // The grammar of a declared struct: command_spec<T> is the CommandSpec that the parser reads for
 // T, derived from T's declaration (declare.hpp) when the program is compiled, with its children
-// (the structs of its group of commands, in their order), their compiled child index and the names
-// a person is shown. All of it is constant data, checked as it is derived (validate.hpp).
+// (the structs of its group of commands, in their order) and their compiled child index. All of it
+// is constant data, checked as it is derived (validate.hpp).
 #pragma once
 
 #include <array>
@@ -240,12 +240,11 @@ consteval auto command_specs_of(std::type_identity<std::variant<Variants...>> /*
   return std::array<const CommandSpec*, sizeof...(Variants)>{&command_spec<Variants>...};
 }
 
-// The commands of a group, their child index and the names a person is shown of them.
+// The commands of a group and their child index.
 template <class Group>
 struct ChildrenOf {
   static constexpr auto value = command_specs_of(std::type_identity<variant_of_t<Group>>{});
   static constexpr auto table = make_child_table<child_table_size(value)>(value);
-  static constexpr auto shown_names = make_shown_names<count_shown_names(value)>(value);
 };
 
 template <class T>
@@ -265,7 +264,6 @@ consteval CommandSpec make_command_spec() {
     using Children = ChildrenOf<typename Unwrapped<Held>::type>;
     spec.children = Children::value;
     spec.child_index = Children::table.index();
-    spec.shown_names = Children::shown_names;
     spec.child_required = Unwrapped<Held>::required;
   }
   return spec;

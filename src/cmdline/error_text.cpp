@@ -52,7 +52,7 @@ struct TextOut {
 };
 
 // The version is asked of the command that has one, neither of a subcommand nor as a command:
-// "kav --version", the line that shows it; empty when no command on the path has a version.
+// "greet --version", the line that shows it; empty when no command on the path has a version.
 std::string version_line(const CommandPath& at) {
   const auto commands = at.commands();
   for (std::size_t count = commands.size(); count > 0; --count) {

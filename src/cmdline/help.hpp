@@ -18,7 +18,7 @@ namespace cmdline {
 
 // The help of the path's last command: its about text, usage, commands, arguments and options.
 [[nodiscard]] std::string help_text(const CommandPath& path, TextLayout layout = {});
-// The version of the path's last command after the program's name: "kav 1.9.7".
+// The version of the path's last command after the program's name: "greet 1.0".
 [[nodiscard]] std::string version_text(const CommandPath& path);
 
 }  // namespace cmdline

@@ -17,6 +17,7 @@
 #include "cmdline/builtins.hpp"
 #include "cmdline/rejection.hpp"
 #include "cmdline/spec.hpp"
+#include "cmdline/storage.hpp"
 #include "cmdline/validate.hpp"
 
 namespace cmdline {
@@ -84,58 +85,6 @@ template <ValueType T>
   clear(slot);
   return true;
 }
-
-// Room for the result of one parse, sized for a grammar at compile time (see StorageFor), so that
-// a parse needs no heap but for the values that its grammar's types box.
-// (Each level's slots are cleared when the level is chosen, not here.)
-template <std::size_t Depth, std::size_t Slots, bool Boxes = false>
-struct MatchStorage {
-  // A rejection keeps the chosen commands.
-  static_assert(Depth <= CommandPath::capacity, "a grammar nests no deeper than a rejection keeps");
-  std::array<const CommandSpec*, Depth> commands{};
-  std::array<SlotValue, Slots> slots;
-};
-
-// The storage of a grammar whose values may be boxed frees what is still boxed in its slots when it
-// goes, whatever a binding did not take.
-template <std::size_t Depth, std::size_t Slots>
-struct MatchStorage<Depth, Slots, true> {
-  static_assert(Depth <= CommandPath::capacity, "a grammar nests no deeper than a rejection keeps");
-  std::array<const CommandSpec*, Depth> commands{};
-  std::array<SlotValue, Slots> slots;
-
-  MatchStorage() = default;
-  MatchStorage(const MatchStorage&) = delete;
-  MatchStorage& operator=(const MatchStorage&) = delete;
-  MatchStorage(MatchStorage&&) = delete;
-  MatchStorage& operator=(MatchStorage&&) = delete;
-  ~MatchStorage() {
-    for (SlotValue& slot : slots) {
-      clear(slot);
-    }
-  }
-};
-
-namespace detail {
-// Root, once the build has checked the grammar under it.
-template <const CommandSpec& Root>
-consteval const CommandSpec& checked_grammar() {
-  static_cast<void>(well_formed<Root>);
-  return Root;
-}
-}  // namespace detail
-
-// The storage that any parse against Root fits in. Sizing it checks the grammar under Root, so
-// that a grammar written as tables by hand is checked where it is used.
-template <const CommandSpec& Root>
-using StorageFor =
-    MatchStorage<depth_of(detail::checked_grammar<Root>()), slots_of(Root), boxes_values(Root)>;
-
-namespace detail {
-// The storage of a grammar derived from declarations, which its derivation checked already.
-template <const CommandSpec& Root>
-using DerivedStorage = MatchStorage<depth_of(Root), slots_of(Root), boxes_values(Root)>;
-}  // namespace detail
 
 // The matches of one accepted line, for one command and the commands chosen below it: what a
 // binding, or a reader by ids, takes the values from. A view of its storage, cheap to copy.

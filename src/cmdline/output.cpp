@@ -8,9 +8,9 @@
 namespace cmdline {
 namespace {
 
-// The reason of a write that failed earlier and left nothing to flush (the harness flushes after
-// each line it prints), learned by writing a newline after the text it cut: a lasting fault, a
-// full device or a closed stream, fails that write too, and says why.
+// The reason of a write that failed earlier and left nothing to flush (a program that flushes after
+// each line it prints, as a test runner does), learned by writing a newline after the text it cut:
+// a lasting fault, a full device or a closed stream, fails that write too, and says why.
 int reason_of_earlier_failure() {
   std::clearerr(stdout);
   errno = 0;

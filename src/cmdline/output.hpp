@@ -24,7 +24,7 @@ struct OutputFailure {
 // Flushes std::cout and standard output; the failure of any write to them so far.
 [[nodiscard]] std::optional<OutputFailure> flush_standard_output();
 
-// "kav-parse: cannot write to standard output: No space left on device"
+// "greet: cannot write to standard output: No space left on device"
 [[nodiscard]] std::string output_failure_message(std::string_view program, OutputFailure failure);
 
 // `status` when nothing failed; else output_failed_status, once the message is on standard error.

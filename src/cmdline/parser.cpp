@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cmdline/builtins.hpp"
-#include "cmdline/similar.hpp"
+#include "cmdline/suggest.hpp"
 #include "cmdline/syntax.hpp"
 #include "cmdline/text.hpp"
 
@@ -307,15 +307,8 @@ class Parser {
     unknown.asks_version = word == version_switch.long_name && has_version(at.commands());
     if (!unknown.asks_version) {
       Suggestions suggestions(word);
-      const CommandSpec& parent = at.back();
-      if (!parent.shown_names.empty()) {
-        for (const ShownName& shown : parent.shown_names) {
-          suggestions.offer(shown);
-        }
-      } else {
-        for_each_shown_name(parent.children,
-                            [&suggestions](std::string_view name) { suggestions.offer(name); });
-      }
+      for_each_shown_name(at.back().children,
+                          [&suggestions](std::string_view name) { suggestions.offer(name); });
       unknown.suggestions = std::move(suggestions).names();
     }
     result_.emplace_error(at, std::move(unknown));

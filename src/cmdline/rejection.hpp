@@ -40,7 +40,7 @@ class CommandPath {
     }
   }
 
-  // The name the program was run by, as texts show it ("kav").
+  // The name the program was run by, as texts show it ("greet").
   [[nodiscard]] std::string_view program() const noexcept { return program_; }
   // The commands from the root on.
   [[nodiscard]] std::span<const CommandSpec* const> commands() const noexcept {

@@ -60,27 +60,6 @@ struct AliasSpec {
   bool visible = false;  // shown beside the command's name in help; else only parsed
 };
 
-// The letters a name holds, a bit each by the low six bits of the byte, as suggestions weigh them:
-// a name with many letters that a mistyped word lacks was not meant by it (similar.hpp).
-[[nodiscard]] constexpr std::uint64_t letter_bit(char c) noexcept {
-  return std::uint64_t{1} << (static_cast<unsigned char>(c) & 63U);
-}
-[[nodiscard]] constexpr std::uint64_t letters_of(std::string_view name) noexcept {
-  std::uint64_t letters = 0;
-  for (const char c : name) {
-    letters |= letter_bit(c);
-  }
-  return letters;
-}
-
-// A name that a person is shown, with its letters worked out when the grammar is compiled.
-struct ShownName {
-  std::string_view name{};
-  std::uint64_t letters = 0;
-
-  friend constexpr bool operator==(const ShownName&, const ShownName&) = default;
-};
-
 // A command: the word that chooses it, its arguments, and the commands below it. The root is one
 // too, whose name stands for the program's where argv[0] gives no usable one.
 struct CommandSpec {
@@ -94,9 +73,6 @@ struct CommandSpec {
   std::span<const ArgSpec> args{};  // in the order of usage, help and the positionals
   std::span<const CommandSpec* const> children{};  // in the order of help
   ChildIndex child_index{};  // finds a child by its word; empty: the children are searched
-  // The names of the children that a person is shown, `help` last, as for_each_shown_name gives
-  // them (builtins.hpp); empty when not worked out ahead, and then found from the children.
-  std::span<const ShownName> shown_names{};
 
   // Whether `word` chooses this command: its name or one of its aliases, visible or not.
   [[nodiscard]] constexpr bool answers_to(std::string_view word) const noexcept {

@@ -221,9 +221,4 @@ void write_escaped(Sink&& sink, std::string_view bytes) {
   }
 }
 
-// Appends the escaped form of `bytes` to `out`.
-inline void append_escaped(std::string& out, std::string_view bytes) {
-  write_escaped([&out](std::string_view piece) { out.append(piece); }, bytes);
-}
-
 }  // namespace cmdline

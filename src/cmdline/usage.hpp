@@ -1,6 +1,6 @@
 // How an argument and a command's usage are shown, in one place for help, errors and the manual
 // page: "--timeout <TIMEOUT>", "<ID>", "[MODE]", "<COMMAND>...", and the usage line
-// "Usage: kav poll [OPTIONS] <ID> [MODE]".
+// "Usage: greet hello [OPTIONS] <NAME>".
 #pragma once
 
 #include <cstdint>
@@ -92,7 +92,7 @@ void append_display_name(std::string& out, const ArgSpec& arg);
 // The help text of an argument, followed by its default unless the help gives it already.
 [[nodiscard]] std::string described(const ArgSpec& arg);
 
-// "Usage: kav poll [OPTIONS] <ID> [MODE]", on a line of its own: the usage of the path's last
+// "Usage: greet hello [OPTIONS] <NAME>", on a line of its own: the usage of the path's last
 // command, which help and the frame of an error both show.
 void write_usage_line(TextFlow& flow, const CommandPath& path);
 

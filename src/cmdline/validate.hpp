@@ -35,7 +35,6 @@ enum class Fault : std::uint8_t {
   command_named_help_hides_the_help_command,
   child_index_does_not_find_a_child,
   child_required_without_children,
-  shown_names_disagree_with_the_children,
   positional_argument_on_a_command_with_children,
   argument_id_empty_or_repeated,
   more_than_64_arguments_on_a_command,
@@ -110,7 +109,6 @@ class FaultFinder {
     require(is_printable_text(command_.about), Fault::text_not_printable_utf8, {}, command_.about);
     check_arguments();
     check_children();
-    require(shown_names_agree(), Fault::shown_names_disagree_with_the_children);
   }
 
  private:
@@ -265,21 +263,6 @@ class FaultFinder {
     if (first_repeat != nullptr) {
       require(false, Fault::command_name_repeated_among_siblings, {}, first_repeat->word);
     }
-  }
-
-  // A table worked out ahead must say what the children say.
-  [[nodiscard]] constexpr bool shown_names_agree() const {
-    if (command_.shown_names.empty()) {
-      return true;
-    }
-    std::size_t next = 0;
-    bool agree = true;
-    for_each_shown_name(command_.children, [&](std::string_view name) {
-      agree = agree && next < command_.shown_names.size() &&
-              command_.shown_names[next] == ShownName{name, letters_of(name)};
-      ++next;
-    });
-    return agree && next == command_.shown_names.size();
   }
 
   const CommandSpec& command_;

@@ -23,7 +23,7 @@ inline constexpr std::string_view aliases_opening = "[aliases: ";
 inline constexpr std::string_view list_separator = ", ";
 inline constexpr std::string_view closing = "]";
 
-// --- A usage: "kav poll [OPTIONS] <ID> [MODE]"
+// --- A usage: "greet hello [OPTIONS] <NAME>"
 inline constexpr std::string_view any_options = "[OPTIONS]";
 inline constexpr std::string_view a_command = "<COMMAND>";
 inline constexpr std::string_view maybe_a_command = "[COMMAND]";

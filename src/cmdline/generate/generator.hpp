@@ -16,7 +16,7 @@
 // completes a front end too (completion.hpp), man_page with exit statuses, examples and other
 // pages of its own (man_page.hpp), or a page of its own written with PageWriter
 // (page_writer.hpp). Nothing is read from a file when they run. The generators are a library of
-// their own beside the engine: CMake's target kav::cmdline_generate.
+// their own beside the engine: CMake's target cmdline::generate.
 #pragma once
 
 #include <string>

@@ -51,7 +51,7 @@ std::string upper(std::string_view text) {
   return out;
 }
 
-// Text whose spaces do not break: "kav live".
+// Text whose spaces do not break: "greet hello".
 std::string unbroken(std::string escaped) {
   for (std::size_t space = escaped.find(' '); space != std::string::npos;
        space = escaped.find(' ', space + 2)) {

@@ -1,7 +1,7 @@
 // The pieces that a manual page is written with, in man(7) macros that groff and mandoc read alike:
 // the page's frame and sections, synopses, tagged entries and examples, and the marks that keep a
 // name to type whole. man_page (man_page.hpp) writes a command line's page with them; a program
-// writes a page of its own with them too (kav-generate writes the page of its front end so).
+// writes a page of its own with them too, such as the page of a front end of its command line.
 //
 // Text given to a writer is roff already: escaped with roff_escaped, or made with the functions
 // below, which escape what they are given. The page is set ragged right, with no word hyphenated,
@@ -19,7 +19,7 @@
 
 namespace cmdline::generate {
 
-// Another page, as SEE ALSO names it: "kav-parse(1)".
+// Another page, as SEE ALSO names it: "greet-generate(1)".
 struct PageReference {
   std::string_view name;
   std::string_view section = "1";
@@ -38,7 +38,7 @@ struct ExitStatus {
 // Roff text made a word that is never hyphenated: a name to type or to replace, brackets and all.
 [[nodiscard]] std::string unhyphenated(std::string_view roff);
 
-// "kav live", "kav 1.9.7": `text` escaped, in bold, its words kept on one line.
+// "greet hello", "greet 1.0": `text` escaped, in bold, its words kept on one line.
 [[nodiscard]] std::string bold_words(std::string_view text);
 
 // "-m, --message": the spellings of an option, in bold, its short one first, as a list shows them
@@ -65,7 +65,7 @@ struct Shown {
 class PageWriter {
  public:
   // The page of `name` in section 1, dated `date` ("2025-01-31") in its footer, which names the
-  // program and version of `program`'s command line ("kav 1.9.7"). `generator`, when given, is
+  // program and version of `program`'s command line ("greet 1.0"). `generator`, when given, is
   // named in the page's notice that it is not to be edited.
   PageWriter(std::string_view name,
              const CommandSpec& program,

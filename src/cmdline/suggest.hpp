@@ -1,4 +1,4 @@
-// "Did you mean" support for mistyped command and option names.
+// The names that a mistyped command or option word may have meant, for an error's tip.
 #pragma once
 
 #include <array>
@@ -8,9 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/spec.hpp"
-
 namespace cmdline {
+
+// The letters a name holds, a bit each by the low six bits of the byte: a name with many letters
+// that a mistyped word lacks was not meant by it.
+[[nodiscard]] constexpr std::uint64_t letter_bit(char c) noexcept {
+  return std::uint64_t{1} << (static_cast<unsigned char>(c) & 63U);
+}
 
 // A letter of ASCII in lower case; any other byte as it is. Names are compared so, ignoring case.
 [[nodiscard]] constexpr char ascii_lower(char c) noexcept {
@@ -21,11 +25,15 @@ namespace cmdline {
 // bounded whatever the input holds.
 inline constexpr std::size_t longest_compared = 64;
 
+// Whether letters are compared as they are, or without regard to their ASCII case.
+enum class LetterCase : std::uint8_t { as_is, ignored };
+
 // Levenshtein distance, or `limit + 1` as soon as it is certainly above `limit`, and for a word
-// longer than longest_compared.
+// longer than longest_compared. With LetterCase::ignored, `a` is in lower case already.
 [[nodiscard]] std::size_t edit_distance(std::string_view a,
                                         std::string_view b,
-                                        std::size_t limit) noexcept;
+                                        std::size_t limit,
+                                        LetterCase letters = LetterCase::as_is) noexcept;
 
 // The names that a mistyped word may have meant, comparing letters without regard to their ASCII
 // case: the name that the word spells in another case; else every name that begins with the word;
@@ -40,12 +48,6 @@ class Suggestions {
   void offer(std::string_view name) {
     if (may_be_meant(name)) {
       weigh(name);
-    }
-  }
-  // The same, for a name whose letters are known.
-  void offer(const ShownName& shown) {
-    if (may_be_meant(shown)) {
-      weigh(shown.name);
     }
   }
   // The names found, taken away to be kept.
@@ -76,20 +78,6 @@ class Suggestions {
       }
     }
     return true;
-  }
-  // As may_be_meant, counting each letter that the word lacks once however often the name holds
-  // it: a weaker bound, but one known without reading the name.
-  [[nodiscard]] bool may_be_meant(const ShownName& shown) const noexcept {
-    const std::string_view name = shown.name;
-    if (name.size() < shortest_) {
-      return false;
-    }
-    if (ascii_lower(name.front()) == folded_[0]) {
-      return true;
-    }
-    return name.size() <= longest_near_ &&
-           static_cast<std::size_t>(std::popcount(shown.letters & ~typed_letters_)) <
-               closest_distance_;
   }
   void weigh(std::string_view name);
   [[nodiscard]] std::string_view typed() const noexcept { return {folded_.data(), typed_size_}; }

@@ -1,4 +1,4 @@
-#include "cmdline/similar.hpp"
+#include "cmdline/suggest.hpp"
 
 #include <algorithm>
 
@@ -63,8 +63,12 @@ bool equal_folded(std::string_view name, std::string_view folded_word) noexcept 
 
 }  // namespace
 
-std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit) noexcept {
-  return distance_within<same_char>(a, b, limit);
+std::size_t edit_distance(std::string_view a,
+                          std::string_view b,
+                          std::size_t limit,
+                          LetterCase letters) noexcept {
+  return letters == LetterCase::ignored ? distance_within<ascii_lower>(a, b, limit)
+                                        : distance_within<same_char>(a, b, limit);
 }
 
 Suggestions::Suggestions(std::string_view typed) noexcept {
@@ -134,7 +138,7 @@ void Suggestions::weigh(std::string_view name) {
   if (!extended_.empty() || too_far_apart(name, limit)) {
     return;
   }
-  const std::size_t distance = distance_within<ascii_lower>(typed, name, limit);
+  const std::size_t distance = edit_distance(typed, name, limit, LetterCase::ignored);
   if (distance < closest_distance_) {
     closest_distance_ = distance;
     closest_ = name;
