@@ -422,7 +422,8 @@ namespace detail {
 // the compiler tells it (g++ does; clang 14 takes no pointer to a field as a template argument).
 template <auto Place>
 consteval std::string_view place_text() {
-  return __PRETTY_FUNCTION__;  // "... [with auto Place = (& stand_in<Thing>.Thing::loud); ...]"
+  // "... [with auto Place = (& unread<Thing>.Unread<Thing>::value.Thing::loud); ...]"
+  return __PRETTY_FUNCTION__;
 }
 constexpr std::string_view field_name_in(std::string_view place) {
   const std::size_t opening = place.find("Place = (");
@@ -543,13 +544,14 @@ inline constexpr std::optional<GrammarFault> declaration_fault = detail::fault_o
 // written with positional, option, switch_ and subcommands, each naming its field with
 // CMDLINE_FIELD. It defines the function that argument-dependent lookup finds for the struct, and
 // so goes in the namespace of the struct. Macros because only the preprocessor can turn a name
-// into its text.
+// into its text. Maybe unused: clang warns of a struct in an unnamed namespace that no grammar
+// reads yet, naming a function the user never wrote.
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
-#define CMDLINE_COMMAND(Struct, ...)                                      \
-  consteval auto declare(std::type_identity<Struct> /*declared*/) {       \
-    using Self = Struct;                                                  \
-    using namespace ::cmdline; /* NOLINT(google-build-using-namespace) */ \
-    return command<Self, #Struct>(__VA_ARGS__);                           \
+#define CMDLINE_COMMAND(Struct, ...)                                                 \
+  [[maybe_unused]] consteval auto declare(std::type_identity<Struct> /*declared*/) { \
+    using Self = Struct;                                                             \
+    using namespace ::cmdline; /* NOLINT(google-build-using-namespace) */            \
+    return command<Self, #Struct>(__VA_ARGS__);                                      \
   }
 
 // A field of the struct being declared, under its own name.

@@ -1,8 +1,8 @@
 // The fields of an aggregate by their place, for the one check that needs them: naming the field
 // that a declaration leaves out. C++20 has no reflection, so the fields are bound by a structured
 // binding of every size up to the most a command may have (64 arguments and a group of commands),
-// to an object that is declared and never defined: only the places of its fields are compared, so
-// it is never read. Nothing here is instantiated unless a field is left out.
+// to storage that never holds a T: only the places of its fields are compared, so it is never
+// read. Nothing here is instantiated unless a field is left out.
 #pragma once
 
 #include <cstddef>
@@ -10,9 +10,23 @@
 
 namespace cmdline::detail {
 
-// Stands in for a T whose fields' places are compared; never defined, never read.
+// Holds the storage of a T without making one: its constructor starts the union's other member,
+// so a T's fields have places that can be compared at compile time and are never read. It is
+// defined, not only declared, because clang refuses an object used but never defined when its
+// type has no linkage (a struct in an unnamed namespace, as a program's main file has).
 template <class T>
-extern const T stand_in;
+union Unread {
+  char none;
+  T value;
+  constexpr Unread() : none{} {}
+  constexpr ~Unread() {}
+};
+template <class T>
+inline constinit Unread<T> unread{};
+
+// Stands in for a T whose fields' places are compared.
+template <class T>
+inline constexpr const T& stand_in = unread<T>.value;
 
 // The most fields whose places fields_of can give.
 inline constexpr std::size_t most_bound_fields = 65;
@@ -86,10 +100,6 @@ inline constexpr std::size_t most_bound_fields = 65;
 #define CMDLINE_FIELDS_65 CMDLINE_FIELDS_64, f64
 
 // Calls visit(field...) with a reference to each of the `Count` fields of stand_in<T>, in order.
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wundefined-var-template"  // stand_in is never defined, by design
-#endif
 template <class T, std::size_t Count, class Visit>
 consteval auto visit_fields_of(Visit visit) {
   static_assert(Count >= 1 && Count <= most_bound_fields, "a command has at most 65 fields");
@@ -290,9 +300,6 @@ consteval auto visit_fields_of(Visit visit) {
     return visit(CMDLINE_FIELDS_65);
   }
 }
-#if defined(__clang__)
-#pragma clang diagnostic pop
-#endif
 
 #undef CMDLINE_FIELDS_65
 #undef CMDLINE_FIELDS_64
