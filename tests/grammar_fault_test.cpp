@@ -120,6 +120,13 @@ constexpr CommandSpec first_twin{.name = "twin"};
 constexpr CommandSpec second_twin{.name = "twin"};
 constexpr const CommandSpec* twins[] = {&first_twin, &second_twin};
 constexpr CommandSpec root_of_twins{.name = "root", .children = twins};
+// Two pairs of twins: the pair declared first is named, though the other sorts first.
+constexpr CommandSpec first_pair{.name = "pair"};
+constexpr CommandSpec second_pair{.name = "pair"};
+constexpr CommandSpec first_ant{.name = "ant"};
+constexpr CommandSpec second_ant{.name = "ant"};
+constexpr const CommandSpec* two_pairs[] = {&first_pair, &first_ant, &second_pair, &second_ant};
+constexpr CommandSpec root_of_two_pairs{.name = "root", .children = two_pairs};
 // A name that an earlier sibling's alias answers to.
 constexpr CommandSpec named_s{.name = "s"};
 constexpr const CommandSpec* alias_and_name[] = {&with_shown_alias, &named_s};
@@ -320,6 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"twin_names",
             found_in<root_of_twins>,
             at(Fault::command_name_repeated_among_siblings, "root", {}, "twin")},
+        Row{"twin_names_first_declared",
+            found_in<root_of_two_pairs>,
+            at(Fault::command_name_repeated_among_siblings, "root", {}, "pair")},
         Row{"name_of_an_alias",
             found_in<root_of_alias_and_name>,
             at(Fault::command_name_repeated_among_siblings, "root", {}, "s")},
