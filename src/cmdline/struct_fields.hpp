@@ -19,7 +19,12 @@ union Unread {
   char none;
   T value;
   constexpr Unread() : none{} {}
-  constexpr ~Unread() {}
+  // Not defaulted: a union's defaulted destructor is deleted when a member's is not trivial.
+  constexpr ~Unread() {}  // NOLINT(modernize-use-equals-default)
+  Unread(const Unread&) = delete;
+  Unread& operator=(const Unread&) = delete;
+  Unread(Unread&&) = delete;
+  Unread& operator=(Unread&&) = delete;
 };
 template <class T>
 inline constinit Unread<T> unread{};
