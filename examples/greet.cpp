@@ -1,6 +1,15 @@
 // greet, the engine's whole hello world: `greet hello NAME [--times TIMES] [--loud]` and
-// `greet wave NAME`, each command a struct that its declaration fills and that then runs.
+// `greet wave NAME`, each command a struct that its declaration fills and that then runs. A shell
+// completes NAME with greet's friends once `source <(CMDLINE_COMPLETE=bash greet)` has registered
+// greet's completion.
 #include "cmdline/program.hpp"
+
+// The names that a shell offers for NAME, each shown with its friend's whole name.
+void friends(std::string_view /*typed*/, cmdline::Offers& offers) {
+  offers.add("Ada", "Ada Lovelace");
+  offers.add("Alan", "Alan Turing");
+  offers.add("Grace", "Grace Hopper");
+}
 
 struct Hello {
   std::string name;
@@ -18,10 +27,12 @@ struct Wave {
 };
 CMDLINE_COMMAND(Hello,
                 {.name = "hello", .about = "Say hello"},
-                positional(CMDLINE_FIELD(name)),
+                positional(CMDLINE_FIELD(name), offers(friends)),
                 option(CMDLINE_FIELD(times), default_value("1")),
                 switch_(CMDLINE_FIELD(loud)))
-CMDLINE_COMMAND(Wave, {.name = "wave", .about = "Wave at someone"}, positional(CMDLINE_FIELD(name)))
+CMDLINE_COMMAND(Wave,
+                {.name = "wave", .about = "Wave at someone"},
+                positional(CMDLINE_FIELD(name), offers(friends)))
 constexpr cmdline::CommandInfo greet{.name = "greet", .about = "Greet someone", .version = "1.0"};
 
 int main(int argc, char** argv) {

@@ -113,6 +113,7 @@ struct Completing {
   std::filesystem::path share = installed_share();  // where the shell finds the completions
   int seconds = 300;                                // the most the shell may take
   std::string settings{};                           // more `env` settings: NAME=VALUE words
+  bool errors_too = false;  // what the shell writes to standard error is among its output
 };
 
 // What the shell offers for each line, Tab being pressed at its end.
@@ -121,10 +122,11 @@ inline std::vector<Offers> complete(const Completing& how, const std::vector<std
   for (const std::string& line : lines) {
     input += line + '\n';
   }
-  const Ran ran = run("cd " + sh_quoted(how.directory.string()) + " && " +
-                          how.home.environment(how.share) + ' ' + how.settings + " timeout " +
-                          std::to_string(how.seconds) + ' ' + how.shell.command(how.share),
-                      input);
+  const Ran ran =
+      run("cd " + sh_quoted(how.directory.string()) + " && " + how.home.environment(how.share) +
+              ' ' + how.settings + " timeout " + std::to_string(how.seconds) + ' ' +
+              how.shell.command(how.share) + (how.errors_too ? " 2>&1" : ""),
+          input);
   EXPECT_EQ(ran.status, 0) << how.shell.name << " failed:\n" << ran.output;
   std::vector<Offers> offers(1);
   for (const std::string& line : lines_of(ran.output)) {

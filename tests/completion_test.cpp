@@ -1,8 +1,11 @@
 // The installed completion scripts, driven in bash, zsh and fish as a person's Tab would drive
 // them: what each shell offers, that nothing hidden is offered, and that nothing offered is
 // refused by the parser.
+#include "cmdline/generate/completion.hpp"
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -259,6 +262,76 @@ TEST(BashCompletion, OffersNothingAfterAPattern) {
   for (std::size_t index = 0; index < lines.size(); ++index) {
     EXPECT_EQ(words_of(offers[index]), std::set<std::string>{}) << lines[index] << "<TAB>";
   }
+}
+
+// greet's own values, its friends, through its installed script: offered with their descriptions
+// where the shell shows them.
+TEST_P(Completion, OffersTheValuesThatTheProgramOffers) {
+  Home home;
+  home.add_program("greet", KAV_GREET);
+  const std::vector<Offers> offers = test::complete(
+      {.shell = GetParam(), .home = home, .directory = home.empty(), .share = KAV_GREET_SHARE},
+      {"greet wave A", "greet hello 'Gr", "greet hello Ada --times 2 "});
+  EXPECT_EQ(words_of(offers[0]), (std::set<std::string>{"Ada", "Alan"})) << GetParam().name;
+  EXPECT_EQ(words_of(offers[1]), std::set<std::string>{"Grace"}) << GetParam().name;
+  EXPECT_EQ(words_of(offers[2]), (std::set<std::string>{"--loud", "--help", "-h"}))
+      << GetParam().name;
+  const std::map<std::string, std::string> whole_names{{"Ada", "Ada Lovelace"},
+                                                       {"Alan", "Alan Turing"}};
+  for (const Offer& offer : offers[0]) {
+    const std::string& described = whole_names.at(offer.word);
+    EXPECT_TRUE(!GetParam().describes || offer.shown == described ||
+                offer.shown.ends_with(" -- " + described))
+        << GetParam().name << " shows " << offer.word << " as: " << offer.shown;
+  }
+}
+
+// What `CMDLINE_COMPLETE=SHELL greet` prints registers greet's completion: it asks the greet that
+// printed it, by its absolute path, and not the greet found on PATH, which here is a stand-in
+// that writes a file when it runs.
+TEST_P(Completion, ARegistrationThatTheProgramPrintsAsksThatProgram) {
+  Home home;
+  const fs::path stand_in = home.root() / "stand-in";
+  std::ofstream(stand_in) << "#!/bin/sh\ntouch \"$0.ran\"\nprintf 'words\\nDECOY\\n'\n";
+  fs::permissions(stand_in, fs::perms::owner_all);
+  home.add_program("greet", stand_in);
+  const std::string shell(GetParam().name);
+  const Ran printed = run("CMDLINE_COMPLETE=" + shell + ' ' + sh_quoted(KAV_GREET));
+  ASSERT_EQ(printed.status, 0);
+  EXPECT_NE(printed.output.find(fs::canonical(KAV_GREET).string()), std::string::npos);
+  const fs::path share = home.root() / "share";
+  const fs::path file =
+      share / cmdline::generate::completion_file(*cmdline::generate::shell_named(shell), "greet");
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << printed.output;
+  const std::vector<Offers> offers =
+      test::complete({.shell = GetParam(), .home = home, .directory = home.empty(), .share = share},
+                     {"greet wave A"});
+  EXPECT_EQ(words_of(offers[0]), (std::set<std::string>{"Ada", "Alan"})) << shell;
+  EXPECT_FALSE(fs::exists(home.root() / "stand-in.ran")) << shell << " ran the program on PATH";
+}
+
+// A Tab on a line that names a program by a path runs only the program that the script was
+// registered for, never the one the line names; and where that program is missing, nothing is
+// offered and nothing is written.
+TEST_P(Completion, RunsOnlyTheProgramRegistered) {
+  const fs::path directory = home_->root() / ("typed-" + GetParam().name);
+  fs::create_directories(directory);
+  std::ofstream(directory / "kav") << "#!/bin/sh\ntouch ran\n";
+  fs::permissions(directory / "kav", fs::perms::owner_all);
+  const Offers offers = complete("./kav live s", directory);
+  EXPECT_FALSE(fs::exists(directory / "ran")) << GetParam().name << " ran ./kav";
+  EXPECT_EQ(words_of(offers), (std::set<std::string>{"signoff", "start", "stop"}))
+      << GetParam().name;
+
+  const Home without_greet;
+  const std::vector<Offers> missing = test::complete({.shell = GetParam(),
+                                                      .home = without_greet,
+                                                      .directory = without_greet.empty(),
+                                                      .share = KAV_GREET_SHARE,
+                                                      .errors_too = true},
+                                                     {"greet wave A"});
+  EXPECT_TRUE(missing[0].empty()) << GetParam().name << " wrote " << missing[0].front().word;
 }
 
 // The names of hidden commands and hidden aliases among the children of `command`.

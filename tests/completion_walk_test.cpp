@@ -1,8 +1,8 @@
-// The completion walks against the parser, for kav's command line and for greet's. On random lines
-// made of the grammar's own words, dash words, values and repeats, each word at times quoted or
-// escaped as a person may type it, at every prefix, each shell offers what the parser takes there
-// and nothing where the parser already refuses the line. And a walk reads option words by the
-// rule it was generated with.
+// Completion against the parser, for kav's command line and for greet's. On random lines made of
+// the grammar's own words, dash words, values and repeats, at every prefix, the engine's
+// completion offers what the parser takes there and nothing where the parser already refuses the
+// line; and each shell, its words at times quoted or escaped as a person may type them, offers
+// what the engine does: its shim passes the words as the program gets them.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -24,7 +24,7 @@
 #include "cli/grammar.hpp"
 #include "cli/parse_cli.hpp"
 #include "cmdline/builtins.hpp"
-#include "cmdline/generate/completion.hpp"
+#include "cmdline/complete.hpp"
 #include "cmdline/syntax.hpp"
 #include "completing_shells.hpp"
 #include "greet_program.hpp"
@@ -33,7 +33,6 @@ namespace kav::test {
 namespace {
 
 namespace fs = std::filesystem;
-namespace generate = cmdline::generate;
 using cmdline::CommandSpec;
 using cmdline::ErrorKind;
 using Words = std::vector<std::string>;
@@ -120,12 +119,27 @@ std::set<std::string> child_names(const CommandSpec& parent, bool shown_only) {
 struct Vocabulary {
   std::vector<std::string> names;        // every command name and alias, hidden ones too, and help
   std::vector<std::string> options;      // every option spelling a shell offers somewhere
+  std::vector<std::string> values;       // every value that the program itself offers somewhere
   std::vector<Words> paths;              // every way to name a command, help's included
   std::set<const CommandSpec*> parents;  // the commands with children
 };
 
+// The values that the program offers for `arg`, whatever is typed.
+void add_values(const cmdline::ArgSpec& arg, Vocabulary& vocabulary) {
+  if (arg.offer == nullptr) {
+    return;
+  }
+  cmdline::Completion offered;
+  cmdline::Offers offers(offered, "", "", true);
+  arg.offer("", offers);
+  for (const cmdline::Candidate& candidate : offered.candidates) {
+    vocabulary.values.push_back(candidate.word);
+  }
+}
+
 void add_paths(const CommandSpec& command, const Words& path, Vocabulary& vocabulary) {
   for (const cmdline::ArgSpec& arg : command.args) {
+    add_values(arg, vocabulary);
     if (!arg.long_name.empty()) {
       vocabulary.options.push_back(cmdline::long_option(arg.long_name));
     }
@@ -163,6 +177,7 @@ Vocabulary vocabulary_of(const CommandSpec& root) {
   }
   tidy(vocabulary.names);
   tidy(vocabulary.options);
+  tidy(vocabulary.values);
   return vocabulary;
 }
 
@@ -239,7 +254,9 @@ class Reading {
 
   // The words to offer for a current word of "" or "-": nothing once the line is refused or has
   // asked for help; the options the parser takes where it reads options and the word begins with
-  // the dash, or no plain word fits; the commands it takes, those shown, where it reads names.
+  // the dash, or no plain word fits; the commands it takes, those shown, where it reads names;
+  // else the values that the program offers and the parser takes. (The grammars tried offer
+  // values only for arguments where every such value is taken.)
   [[nodiscard]] std::set<std::string> offers(std::string_view current) const {
     if (closed_) {
       return {};
@@ -253,6 +270,8 @@ class Reading {
       words = shown(taken(vocabulary_.names));
     } else if (reads_options_ && plain_ == ErrorKind::unexpected_argument) {
       words = taken(vocabulary_.options);
+    } else {
+      words = taken(vocabulary_.values);
     }
     std::erase_if(words, [&](const std::string& word) { return !word.starts_with(current); });
     return words;
@@ -333,11 +352,11 @@ class LineMaker {
   }
 
   // The words as a person may type them, in a way that bash, zsh and fish alike pass on as the
-  // words themselves: in one line of five, about half the words quoted or escaped; in every line
-  // a word that cannot be typed as it is (an empty one, one with a blank). Few lines, as bash
-  // spends a subshell on each Tab after a quoted word.
+  // words themselves: in one line of two, about half the words quoted or escaped; in every line
+  // a word that cannot be typed as it is (an empty one, one with a blank). What a shim can get
+  // wrong is how it passes such words, so they are many.
   Words spelled(const Words& words) {
-    const bool quoting = below(5) == 0;
+    const bool quoting = below(2) == 0;
     Words typed;
     for (const std::string& word : words) {
       const bool plain = can_be_plain(word) && (!quoting || below(2) == 0);
@@ -502,13 +521,102 @@ Shell shell_named(std::string_view name) {
   return {};
 }
 
+// Compares what was offered for each query with what the parser takes there: exactly, or only that
+// each word is taken. Returns the number of faults found, of which it reports at most the first
+// few.
+class Comparison {
+ public:
+  Comparison(const Grammar& grammar, const Vocabulary& vocabulary, std::string_view by)
+      : grammar_(grammar), vocabulary_(vocabulary), by_(by) {}
+
+  void check(const Query& query, const std::string& typed, const std::set<std::string>& offered) {
+    if (faults_ >= most_faults_shown) {
+      return;
+    }
+    const Reading& reading =
+        readings_.try_emplace(query.prefix, grammar_, vocabulary_, query.prefix).first->second;
+    if (query.exact) {
+      const std::set<std::string> expected = reading.offers(query.current);
+      if (offered != expected) {
+        ++faults_;
+        ADD_FAILURE() << by_ << ": " << typed << "<TAB> offers " << listed(offered)
+                      << ", the parser takes " << listed(expected) << reading.verdict();
+      }
+      return;
+    }
+    for (const std::string& word : offered) {
+      if (!reading.takes(word)) {
+        ++faults_;
+        ADD_FAILURE() << by_ << ": " << typed << "<TAB> offers " << word
+                      << ", which the parser refuses there" << reading.verdict();
+      }
+    }
+  }
+
+  ~Comparison() {
+    EXPECT_LT(faults_, most_faults_shown) << "the lines after these were not compared";
+  }
+  Comparison(const Comparison&) = delete;
+  Comparison& operator=(const Comparison&) = delete;
+  Comparison(Comparison&&) = delete;
+  Comparison& operator=(Comparison&&) = delete;
+
+ private:
+  static constexpr int most_faults_shown = 20;
+  const Grammar& grammar_;
+  const Vocabulary& vocabulary_;
+  std::string_view by_;
+  std::map<Words, Reading> readings_;
+  int faults_ = 0;
+};
+
+std::string seed_note(std::uint64_t seed, std::size_t lines) {
+  return "seed " + std::to_string(seed) + ", " + std::to_string(lines) +
+         " lines (KAV_COMPLETION_SEED and KAV_COMPLETION_LINES set others)";
+}
+
+// The engine's own answer, with no shell: the walk is the parser's, on many lines.
+struct EngineTrial {
+  Grammar grammar;
+  std::size_t lines = 0;
+
+  friend void PrintTo(const EngineTrial& trial, std::ostream* out) { *out << trial.grammar.name(); }
+};
+
+class EngineCompletionAgreesWithTheParser : public testing::TestWithParam<EngineTrial> {};
+
+TEST_P(EngineCompletionAgreesWithTheParser, AtEveryPrefixOfRandomLines) {
+  const std::uint64_t seed = number_from_environment("KAV_COMPLETION_SEED", 1);
+  const std::size_t lines = number_from_environment("KAV_COMPLETION_LINES", GetParam().lines);
+  SCOPED_TRACE(seed_note(seed, lines));
+  const Grammar& grammar = GetParam().grammar;
+  const Vocabulary vocabulary = vocabulary_of(*grammar.root);
+  Comparison comparison(grammar, vocabulary, "the engine");
+  for (const Query& query : queries_of(grammar, vocabulary, seed, lines)) {
+    const std::vector<std::string_view> before(query.prefix.begin(), query.prefix.end());
+    const cmdline::Completion completion = cmdline::complete(*grammar.root, before, query.current);
+    std::set<std::string> offered;
+    for (const cmdline::Candidate& candidate : completion.candidates) {
+      offered.insert(candidate.word);
+    }
+    comparison.check(query, line_of(grammar.name(), query.prefix, query.current), offered);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grammars,
+                         EngineCompletionAgreesWithTheParser,
+                         testing::Values(EngineTrial{kav_grammar(), 4000},
+                                         EngineTrial{greet_grammar(), 1500}),
+                         [](const auto& info) { return std::string(info.param.grammar.name()); });
+
 class CompletionAgreesWithTheParser : public testing::TestWithParam<Trial> {};
 
+// Through each shell's shim, fewer lines: the walk is the engine's, tested above; what a shim can
+// get wrong is how it passes the words and shows the answer.
 TEST_P(CompletionAgreesWithTheParser, AtEveryPrefixOfRandomLines) {
   const std::uint64_t seed = number_from_environment("KAV_COMPLETION_SEED", 1);
   const std::size_t lines = number_from_environment("KAV_COMPLETION_LINES", GetParam().lines);
-  SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(lines) +
-               " lines (KAV_COMPLETION_SEED and KAV_COMPLETION_LINES set others)");
+  SCOPED_TRACE(seed_note(seed, lines));
   const Grammar& grammar = GetParam().grammar;
   const Vocabulary vocabulary = vocabulary_of(*grammar.root);
   const std::vector<Query> queries = queries_of(grammar, vocabulary, seed, lines);
@@ -529,109 +637,26 @@ TEST_P(CompletionAgreesWithTheParser, AtEveryPrefixOfRandomLines) {
                typed);
   std::cout << grammar.name() << " in " << GetParam().shell.name << ": " << lines << " lines, "
             << queries.size() << " completions\n";
-
-  std::map<Words, Reading> readings;
-  constexpr int most_faults_shown = 20;
-  int faults = 0;
-  for (std::size_t index = 0; index < queries.size() && faults < most_faults_shown; ++index) {
-    const Query& query = queries[index];
-    const Reading& reading =
-        readings.try_emplace(query.prefix, grammar, vocabulary, query.prefix).first->second;
-    const std::set<std::string> offered = words_of(offers[index]);
-    if (query.exact) {
-      const std::set<std::string> expected = reading.offers(query.current);
-      if (offered != expected) {
-        ++faults;
-        ADD_FAILURE() << GetParam().shell.name << ": " << typed[index] << "<TAB> offers "
-                      << listed(offered) << ", the parser takes " << listed(expected)
-                      << reading.verdict();
-      }
-      continue;
-    }
-    for (const std::string& word : offered) {
-      if (!reading.takes(word)) {
-        ++faults;
-        ADD_FAILURE() << GetParam().shell.name << ": " << typed[index] << "<TAB> offers " << word
-                      << ", which the parser refuses there" << reading.verdict();
-      }
-    }
+  Comparison comparison(grammar, vocabulary, GetParam().shell.name);
+  for (std::size_t index = 0; index < queries.size(); ++index) {
+    comparison.check(queries[index], typed[index], words_of(offers[index]));
   }
-  EXPECT_LT(faults, most_faults_shown) << "the lines after these were not compared";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells,
                          CompletionAgreesWithTheParser,
-                         testing::Values(Trial{kav_grammar(), shell_named("bash"), 3000},
-                                         Trial{kav_grammar(), shell_named("zsh"), 300},
-                                         Trial{kav_grammar(), shell_named("fish"), 1500}),
+                         testing::Values(Trial{kav_grammar(), shell_named("bash"), 200},
+                                         Trial{kav_grammar(), shell_named("zsh"), 40},
+                                         Trial{kav_grammar(), shell_named("fish"), 150}),
                          [](const auto& info) { return info.param.shell.name; });
 
 // greet's grammar is small: fewer lines reach all of it.
 INSTANTIATE_TEST_SUITE_P(Greet,
                          CompletionAgreesWithTheParser,
-                         testing::Values(Trial{greet_grammar(), shell_named("bash"), 1000},
-                                         Trial{greet_grammar(), shell_named("zsh"), 100},
-                                         Trial{greet_grammar(), shell_named("fish"), 500}),
+                         testing::Values(Trial{greet_grammar(), shell_named("bash"), 60},
+                                         Trial{greet_grammar(), shell_named("zsh"), 20},
+                                         Trial{greet_grammar(), shell_named("fish"), 40}),
                          [](const auto& info) { return info.param.shell.name; });
-
-// --- Another rule of option words
-
-struct Expected {
-  std::string line;
-  std::set<std::string> words;
-};
-
-void write_file(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path) << text;
-}
-
-// The three scripts, generated with `syntax`, laid out as in an installed share/.
-void write_scripts(const fs::path& share, const cmdline::WordSyntax& syntax) {
-  const CommandSpec& root = cli::grammar();
-  for (const generate::Shell shell : generate::all_shells) {
-    write_file(share / generate::completion_file(shell, root.name),
-               generate::completion_script(shell, root, {.syntax = syntax}));
-  }
-}
-
-class CompletionByAnotherSyntax : public testing::TestWithParam<Shell> {};
-
-TEST_P(CompletionByAnotherSyntax, ReadsOptionWordsByIt) {
-  constexpr cmdline::WordSyntax plus{.dash = '+', .end_of_options = "++", .long_prefix = "++"};
-  const Home home;
-  const fs::path share = home.root() / "share";
-  write_scripts(share, plus);
-  const std::vector<Expected> table = {
-      {"kav poll x ++setup ++",
-       {"++live", "++psyche", "++timeout", "++session-id", "++pulse-interval", "++help"}},
-      {"kav live signoff me +", {"++message", "+m", "++help", "+h"}},
-      {"kav poll x ++timeout=5 ++setup ++",
-       {"++live", "++psyche", "++session-id", "++pulse-interval", "++help"}},
-      // "+1" is an option, unknown; "-1" and "--" are values now.
-      {"kav live start +1 ", {}},
-      {"kav live start -1 +", {"++period", "++help", "+h"}},
-      {"kav send -- ++", {"++reply-to", "++deferred", "++help"}},
-      // "++" ends the options.
-      {"kav send ++ ++", {}},
-      // An option word is never the value owed; "-x" is no option word.
-      {"kav poll x ++session-id ++live ++", {}},
-      {"kav poll x ++session-id -x ++",
-       {"++setup", "++live", "++psyche", "++timeout", "++pulse-interval", "++help"}},
-  };
-  std::vector<std::string> lines;
-  for (const Expected& expected : table) {
-    lines.push_back(expected.line);
-  }
-  const std::vector<Offers> offers = complete(
-      {.shell = GetParam(), .home = home, .directory = home.empty(), .share = share}, lines);
-  for (std::size_t index = 0; index < table.size(); ++index) {
-    EXPECT_EQ(words_of(offers[index]), table[index].words)
-        << GetParam().name << ": " << table[index].line << "<TAB>";
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Shells, CompletionByAnotherSyntax, testing::ValuesIn(shells()), name_of);
 
 }  // namespace
 }  // namespace kav::test

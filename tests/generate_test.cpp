@@ -17,13 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include "cmdline/complete.hpp"
 #include "cmdline/error.hpp"
 #include "cmdline/generate/completion.hpp"
 #include "cmdline/generate/man_page.hpp"
 #include "cmdline/generate/page_writer.hpp"
 #include "cmdline/generate/roff.hpp"
-#include "cmdline/generate/shell_text.hpp"
 #include "cmdline/message.hpp"
+#include "cmdline/shell_text.hpp"
 #include "cmdline/spec.hpp"
 #include "cmdline/value.hpp"
 #include "greet_program.hpp"
@@ -70,9 +71,9 @@ TEST_P(QuotedWord, ComesBackUnchangedFromTheShell) {
 
 INSTANTIATE_TEST_SUITE_P(Shells,
                          QuotedWord,
-                         testing::Values(Quoting{"sh", &generate::posix_quoted, "printf %s"},
-                                         Quoting{"zsh", &generate::ansi_c_quoted, "printf %s"},
-                                         Quoting{"fish", &generate::fish_quoted, "printf %s"}),
+                         testing::Values(Quoting{"sh", &cmdline::posix_quoted, "printf %s"},
+                                         Quoting{"zsh", &cmdline::ansi_c_quoted, "printf %s"},
+                                         Quoting{"fish", &cmdline::fish_quoted, "printf %s"}),
                          [](const auto& info) { return info.param.shell; });
 
 TEST(RoffEscaped, KeepsEveryCharacterAsText) {
@@ -275,9 +276,10 @@ struct LoadedTogether {
   std::string_view run;
 };
 
-// bash and fish keep a script's functions and tables once it is loaded: a second program's script
-// must not replace the first's. A name's digits are kept in its functions' names, so tool2 keeps
-// its own completion after tool-'s is loaded.
+// bash and fish keep a script's functions once it is loaded: a second program's script must not
+// replace the first's. A name's digits are kept in its functions' names, so tool2 keeps asking
+// tool2 after tool-'s script is loaded. Each program stands in as a script that prints the answer
+// the engine gives for its grammar.
 TEST(CompletionScript, OfEachProgramKeepsItsOwnFunctions) {
   const std::vector<LoadedTogether> table = {
       {generate::Shell::bash,
@@ -299,6 +301,12 @@ TEST(CompletionScript, OfEachProgramKeepsItsOwnFunctions) {
   const std::filesystem::path directory =
       std::filesystem::temp_directory_path() / ("kav-tools-" + std::to_string(::getpid()));
   std::filesystem::create_directories(directory);
+  for (const cmdline::CommandSpec* program : {&tool2, &tool_dash}) {
+    const std::filesystem::path file = directory / program->name;
+    const std::string answer = cmdline::answer_text(cmdline::complete(*program, {}, "--"));
+    std::ofstream(file) << "#!/bin/sh\nprintf %s " << sh_quoted(answer) << '\n';
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  }
   for (const LoadedTogether& shell : table) {
     const std::string name(generate::shell_name(shell.shell));
     std::string scripts;
@@ -307,7 +315,8 @@ TEST(CompletionScript, OfEachProgramKeepsItsOwnFunctions) {
       std::ofstream(file) << generate::completion_script(shell.shell, *program);
       scripts += ' ' + sh_quoted(file.string());
     }
-    const std::string command = name + " -c " + sh_quoted(std::string(shell.run)) +
+    const std::string command = "PATH=" + sh_quoted(directory.string()) + ":\"$PATH\" " + name +
+                                " -c " + sh_quoted(std::string(shell.run)) +
                                 (shell.shell == generate::Shell::bash ? " bash" : "") + scripts +
                                 " tool2 tool-";
     const Ran ran = run(command);

@@ -70,6 +70,12 @@ constexpr ArgSpec switch_with_kind[] = {
     {.id = "x", .long_name = "x", .kind = &text_kind, .action = cmdline::Action::set_true}};
 constexpr ArgSpec required_switch[] = {
     {.id = "x", .long_name = "x", .action = cmdline::Action::set_true, .required = true}};
+// No value to offer: a switch named as a directory, or with values of the program's own.
+constexpr ArgSpec directory_switch[] = {
+    {.id = "x", .long_name = "x", .action = cmdline::Action::set_true, .directory = true}};
+void offer_nothing(std::string_view /*typed*/, cmdline::Offers& /*offers*/) {}
+constexpr ArgSpec offering_switch[] = {
+    {.id = "x", .long_name = "x", .action = cmdline::Action::set_true, .offer = &offer_nothing}};
 constexpr ArgSpec required_with_default[] = {
     {.id = "x", .long_name = "x", .default_value = "1", .kind = number, .required = true}};
 constexpr ArgSpec refused_default[] = {
@@ -201,6 +207,13 @@ struct DefaultedList {
 CMDLINE_COMMAND(DefaultedList,
                 {.name = "defaulted-list"},
                 positional(CMDLINE_FIELD(words), trailing, default_value("x")))
+
+struct OfferingSwitch {
+  bool loud = false;
+};
+CMDLINE_COMMAND(OfferingSwitch,
+                {.name = "offering-switch"},
+                switch_(CMDLINE_FIELD(loud), offers(&offer_nothing)))
 
 struct TrailingText {
   std::string word;
@@ -394,6 +407,15 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"required_switch",
             found_in<command_of<required_switch>>,
             at(Fault::switch_cannot_be_required_or_have_a_default, "cmd", "x")},
+        Row{"directory_switch",
+            found_in<command_of<directory_switch>>,
+            at(Fault::values_offered_for_a_switch, "cmd", "x")},
+        Row{"offering_switch",
+            found_in<command_of<offering_switch>>,
+            at(Fault::values_offered_for_a_switch, "cmd", "x")},
+        Row{"declared_offering_switch",
+            derived<OfferingSwitch>,
+            at(Fault::values_offered_for_a_switch, "offering-switch", "loud")},
         Row{"required_with_a_default",
             found_in<command_of<required_with_default>>,
             at(Fault::required_argument_with_a_default, "cmd", "x")},

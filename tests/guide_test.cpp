@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "cmdline/bind.hpp"
+#include "cmdline/complete.hpp"
 #include "cmdline/help.hpp"
 #include "cmdline/message.hpp"
 #include "cmdline/parser.hpp"
@@ -179,6 +180,22 @@ std::vector<std::string> line_of(const Send& send) {
   return cmdline::unparse(Greeter{.verbose = false, .command = send});
 }
 
+// --- Completion
+
+struct Backup {
+  std::filesystem::path into;
+  std::string tag;
+};
+// The tags a shell offers; a real program would read them from where it keeps them.
+inline void known_tags(std::string_view /*typed*/, cmdline::Offers& offers) {
+  offers.add("nightly", "every night");
+  offers.add("weekly", "every Sunday");
+}
+CMDLINE_COMMAND(Backup,
+                {.name = "backup", .about = "Copy the data"},
+                positional(CMDLINE_FIELD(into), directory),
+                option(CMDLINE_FIELD(tag), offers(known_tags)))
+
 // --- Generating completions and a page
 
 #if __has_include("cmdline/generate/generator.hpp")
@@ -331,6 +348,21 @@ TEST(guide, unparse_writes_the_line_that_parses_back) {
   EXPECT_EQ(
       std::tie(back.to, back.from, back.card, back.copies, back.volume, back.quiet, back.words),
       std::tie(send.to, send.from, send.card, send.copies, send.volume, send.quiet, send.words));
+}
+
+TEST(guide, a_shell_gets_directories_and_the_programs_own_values) {
+  const cmdline::CommandSpec& backup = cmdline::command_spec<Backup>;
+  const cmdline::Completion into = cmdline::complete(backup, {}, "");
+  EXPECT_EQ(into.action, cmdline::ShellAction::directories);
+  const Words before{"/srv"};
+  const cmdline::Completion tag = cmdline::complete(backup, Words{"/srv", "--tag"}, "n");
+  EXPECT_EQ(tag.action, cmdline::ShellAction::words);
+  EXPECT_EQ(tag.candidates,
+            (std::vector<cmdline::Candidate>{{.word = "nightly", .description = "every night"}}));
+  const cmdline::Completion within = cmdline::complete(backup, before, "--tag=w");
+  EXPECT_EQ(
+      within.candidates,
+      (std::vector<cmdline::Candidate>{{.word = "--tag=weekly", .description = "every Sunday"}}));
 }
 
 TEST(guide, the_tables_and_the_struct_are_one_grammar) {

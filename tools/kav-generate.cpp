@@ -107,7 +107,8 @@ std::optional<std::string> completion(std::string_view shell) {
   const cmdline::CommandSpec& root = kav::cli::grammar();
   // The front end takes kav's words, and is completed as kav is.
   const std::array<std::string_view, 2> programs{root.name, front_end_name};
-  return generate::completion_script(*known, root, {.programs = programs, .generator = program});
+  return generate::completion_script(
+      *known, root, {.programs = programs, .asks = front_end_name, .generator = program});
 }
 
 // The text that `words` ask for, or why there is none.

@@ -8,17 +8,28 @@
 // standard error): as wide as COLUMNS when that is a positive number, else as the terminal when
 // the stream is one, else 100 columns; styled on a terminal unless NO_COLOR is set (to anything
 // non-empty) or TERM is "dumb", and on any stream when CLICOLOR_FORCE is set but NO_COLOR is not.
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/grammar.hpp"
 #include "cli/parse_cli.hpp"
 #include "cli/render.hpp"
 #include "cmdline/answer.hpp"
+#include "cmdline/completion_mode.hpp"
 #include "cmdline/output.hpp"
 #include "front_end.hpp"
 
 int main(int argc, char** argv) {
+  // Asked by a shell, it completes its words as a line of kav, for kav and for itself alike.
+  const std::array<std::string_view, 2> completed{kav::cli::grammar().name,
+                                                  kav::front_end::program};
+  if (const std::optional<int> status =
+          cmdline::answer_completion(kav::cli::grammar(), argc, argv, {.commands = completed})) {
+    return *status;
+  }
   std::vector<std::string_view> words{"kav"};
   words.reserve(static_cast<std::size_t>(argc));
   for (int index = 1; index < argc; ++index) {

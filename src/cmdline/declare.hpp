@@ -204,7 +204,9 @@ struct ArgInfo {
   std::string_view help{};                          // one line, or nothing
   std::optional<std::string_view> default_value{};  // a word its kind reads, checked when compiled
   char short_name = '\0';                           // a letter, or '\0' for none
-  bool trailing = false;  // a list that takes every word after its first value
+  bool trailing = false;        // a list that takes every word after its first value
+  bool directory = false;       // its value names a directory, which a shell offers
+  OfferValues offer = nullptr;  // the program's own offer of values to a shell
 };
 
 // One argument as declared: what is said of it, for field F.
@@ -215,7 +217,7 @@ struct Arg {
 };
 
 // The modifiers of an argument, which positional, option and switch_ take after the field; made by
-// help, default_value, short_name and trailing below.
+// help, default_value, short_name, trailing, directory and offers below.
 struct Help {
   std::string_view text;
 };
@@ -226,6 +228,10 @@ struct Short {
   char letter;
 };
 struct Trailing {};
+struct Directory {};
+struct Offer {
+  OfferValues values;
+};
 
 // The help text shown beside the argument.
 consteval Help help(std::string_view text) {
@@ -241,6 +247,14 @@ consteval Short short_name(char letter) {
 }
 // A list that, once it has its first value, takes every remaining word, dashes included.
 inline constexpr Trailing trailing{};
+// A value that names a directory: a shell completes the names of directories for it.
+inline constexpr Directory directory{};
+// The program's own offer of values for a shell to complete, made when a shell asks (and only
+// then): `values(typed, offers)` calls offers.add(word, description) for the values it knows
+// (complete.hpp); those that do not begin with what is typed are left out.
+consteval Offer offers(OfferValues values) {
+  return {values};
+}
 
 namespace detail {
 constexpr void apply(ArgInfo& info, Help modifier) {
@@ -254,6 +268,12 @@ constexpr void apply(ArgInfo& info, Short modifier) {
 }
 constexpr void apply(ArgInfo& info, Trailing /*trailing*/) {
   info.trailing = true;
+}
+constexpr void apply(ArgInfo& info, Directory /*directory*/) {
+  info.directory = true;
+}
+constexpr void apply(ArgInfo& info, Offer modifier) {
+  info.offer = modifier.values;
 }
 
 template <class F, class... Modifiers>

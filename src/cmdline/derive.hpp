@@ -165,6 +165,8 @@ consteval auto make_arg_specs() {
         .positional = positional,
         .required = shape == Shape::one && !info.default_value,
         .trailing = info.trailing,
+        .directory = info.directory,
+        .offer = info.offer,
     };
   }
   return specs;

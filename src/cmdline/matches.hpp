@@ -98,6 +98,11 @@ class ParseMatches {
   template <std::size_t Depth, std::size_t Slots, bool Boxes>
   ParseMatches(const CommandSpec& root, MatchStorage<Depth, Slots, Boxes>& storage) noexcept
       : ParseMatches(root, storage.commands, storage.slots) {}
+  // The same in storage made when the program runs, for a grammar that is not known before:
+  // `commands` and `slots` sized for it (depth_of and slots_of), and freed of boxed values after.
+  ParseMatches(const CommandSpec& root,
+               std::span<const CommandSpec*> commands,
+               std::span<SlotValue> slots) noexcept;
 
   // The command that these matches are for.
   [[nodiscard]] const CommandSpec& command() const noexcept { return *commands_[0]; }
@@ -154,9 +159,6 @@ class ParseMatches {
   [[nodiscard]] bool select_subcommand(const CommandSpec& child) noexcept;
 
  private:
-  ParseMatches(const CommandSpec& root,
-               std::span<const CommandSpec*> commands,
-               std::span<SlotValue> slots) noexcept;
   ParseMatches(std::span<const CommandSpec*> commands,
                std::span<SlotValue> slots,
                std::size_t depth,

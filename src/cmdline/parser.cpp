@@ -16,21 +16,6 @@ namespace {
 
 constexpr std::size_t no_arg = static_cast<std::size_t>(-1);
 
-bool shows_as_itself(std::string_view text) noexcept {
-  while (!text.empty()) {
-    if (const auto byte = static_cast<unsigned char>(text.front()); byte >= ' ' && byte <= '~') {
-      text.remove_prefix(1);  // printable ASCII
-      continue;
-    }
-    const EscapedChar next = escape_first_char(text);
-    if (next.escape_size != 0) {
-      return false;
-    }
-    text.remove_prefix(next.length);
-  }
-  return true;
-}
-
 class Parser {
  public:
   // `result` holds the empty matches to fill, and gets the matches or the rejection.
@@ -45,6 +30,30 @@ class Parser {
         child_given()) {
       *result_ = matches_;
     }
+  }
+
+  // Reads the words as run() does, but stops at their end, where the next word would come,
+  // rather than finishing the line: where the parser stands, or nothing when it stopped before.
+  [[nodiscard]] std::optional<LineState> walk() {
+    walking_ = true;
+    if (!parse_words()) {
+      return std::nullopt;
+    }
+    LineState state{.matches = matches_,
+                    .owed = owed_,
+                    .next_positional = next_positional_,
+                    .options_ended = options_ended_,
+                    .list = list_};
+    if (&command() == &help_command) {
+      const auto* names = std::get_if<std::span<const std::string_view>>(&matches_.recorded(0));
+      std::optional<CommandPath> target =
+          help_target(names == nullptr ? std::span<const std::string_view>{} : *names);
+      if (!target) {
+        return std::nullopt;
+      }
+      state.names_under = &target->back();
+    }
+    return state;
   }
 
  private:
@@ -159,6 +168,10 @@ class Parser {
       value = words_[next_++];
     }
     if (!value) {
+      if (walking_ && next_ == words_.size()) {
+        owed_ = index;  // the word after these is the value
+        return go_on;
+      }
       return missing_value(arg);
     }
     return record_value(index, *value);
@@ -178,6 +191,7 @@ class Parser {
     // A trailing list: this word and every word after it.
     const auto values = words_.subspan(next_ - 1);
     next_ = words_.size();
+    list_ = index;
     std::size_t refused = 0;
     if (!arg.kind->read_list(values, matches_.slot(index), refused, refusal_)) {
       return invalid_value(arg, values[refused], *refusal_);
@@ -239,6 +253,15 @@ class Parser {
   // The help of the command that `names` lead to from the one that `help` was asked of. Each name
   // is a child of the one before it, or its `help`, which has none.
   [[nodiscard]] Step show_help_of(std::span<const std::string_view> names) {
+    if (std::optional<CommandPath> target = help_target(names)) {
+      result_.emplace_error(*target, facts::DisplayHelp{});
+    }
+    return stop;
+  }
+
+  // The path to the command that `names` lead to, each a child of the one before it (or its
+  // `help`, which has none); nothing, with the rejection made, where a name is none of them.
+  [[nodiscard]] std::optional<CommandPath> help_target(std::span<const std::string_view> names) {
     CommandPath target = path().parent();
     for (const std::string_view name : names) {
       const CommandSpec& parent = target.back();
@@ -246,39 +269,20 @@ class Parser {
                                      ? &help_command
                                      : parent.child(name);
       if (child == nullptr) {
-        return unrecognized_subcommand(target, name);
+        static_cast<void>(unrecognized_subcommand(target, name));
+        return std::nullopt;
       }
       target.push_back(*child);
     }
-    result_.emplace_error(target, facts::DisplayHelp{});
-    return stop;
+    return target;
   }
 
   [[nodiscard]] std::size_t find_option(const OptionWord& option) const noexcept {
-    const auto args = command().args;
-    for (std::size_t index = 0; index < args.size(); ++index) {
-      const ArgSpec& arg = args[index];
-      if (arg.positional) {
-        continue;
-      }
-      const bool named = option.short_name == '\0'
-                             ? !arg.long_name.empty() && same_word(arg.long_name, option.long_name)
-                             : arg.short_name == option.short_name;
-      if (named) {
-        return index;
-      }
-    }
-    return no_arg;
+    return option_index(command(), option).value_or(no_arg);
   }
 
   [[nodiscard]] std::size_t nth_positional(std::size_t n) const noexcept {
-    const auto args = command().args;
-    for (std::size_t index = 0; index < args.size(); ++index) {
-      if (args[index].positional && n-- == 0) {
-        return index;
-      }
-    }
-    return no_arg;
+    return positional_index(command(), n).value_or(no_arg);
   }
 
   // Whether `word` would be taken as a value after the end of the options: a positional is left for
@@ -390,17 +394,53 @@ class Parser {
   ParseMatches matches_;
   std::size_t next_positional_ = 0;
   bool options_ended_ = false;
-  bool given_ = false;              // anything chosen at the innermost command, for help-when-empty
-  std::optional<Refusal> refusal_;  // why a kind refused a word, which it says only then
+  bool given_ = false;  // anything chosen at the innermost command, for help-when-empty
+  std::optional<std::size_t> list_;  // a trailing list, which has taken the words to the end
+  bool walking_ = false;             // walk(): the words end where the cursor is
+  std::optional<std::size_t> owed_;  // walk(): the option whose value the word at the cursor is
+  std::optional<Refusal> refusal_;   // why a kind refused a word, which it says only then
   Result<ParseMatches, Rejection>& result_;
 };
 
 }  // namespace
 
+std::optional<std::size_t> option_index(const CommandSpec& command,
+                                        const OptionWord& option) noexcept {
+  const auto args = command.args;
+  for (std::size_t index = 0; index < args.size(); ++index) {
+    const ArgSpec& arg = args[index];
+    if (arg.positional) {
+      continue;
+    }
+    const bool named = option.short_name == '\0'
+                           ? !arg.long_name.empty() && same_word(arg.long_name, option.long_name)
+                           : arg.short_name == option.short_name;
+    if (named) {
+      return index;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> positional_index(const CommandSpec& command, std::size_t n) noexcept {
+  const auto args = command.args;
+  for (std::size_t index = 0; index < args.size(); ++index) {
+    if (args[index].positional && n-- == 0) {
+      return index;
+    }
+  }
+  return std::nullopt;
+}
+
 Result<ParseMatches, Rejection> parse(ParseMatches into, std::span<const std::string_view> argv) {
   Result<ParseMatches, Rejection> result(into);
   Parser(result, argv).run();
   return result;
+}
+
+std::optional<LineState> walk(ParseMatches into, std::span<const std::string_view> argv) {
+  Result<ParseMatches, Rejection> result(into);
+  return Parser(result, argv).walk();
 }
 
 std::string_view program_name(std::span<const std::string_view> argv,

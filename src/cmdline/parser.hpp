@@ -3,6 +3,8 @@
 // whose text message.hpp writes for a given screen).
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -10,6 +12,7 @@
 #include "cmdline/rejection.hpp"
 #include "cmdline/result.hpp"
 #include "cmdline/spec.hpp"
+#include "cmdline/syntax.hpp"
 
 namespace cmdline {
 
@@ -18,6 +21,37 @@ namespace cmdline {
 // has a list to hold.
 [[nodiscard]] Result<ParseMatches, Rejection> parse(ParseMatches into,
                                                     std::span<const std::string_view> argv);
+
+// Where the parser stands once it has read the words before a cursor: what it would read the next
+// word as. A shell's completion is worked out from it (complete.hpp).
+struct LineState {
+  ParseMatches matches;  // the commands chosen, and what the words gave the innermost one
+  // The innermost command's option, by its place among the command's arguments, whose value the
+  // next word is.
+  std::optional<std::size_t> owed{};
+  std::size_t next_positional = 0;  // which positional the next plain word fills, from 0
+  bool options_ended = false;       // the end of the options was read: every word is a value
+  // The trailing list, by its place among the arguments, that has begun: the next word is one of
+  // its values.
+  std::optional<std::size_t> list{};
+  // After `help`: the command among whose children the next name chooses.
+  const CommandSpec* names_under = nullptr;
+};
+
+// Reads `argv`, the program name and then the words before a cursor, as parse() does, into `into`,
+// but stops where the words end rather than finishing the line: a value may be owed, a required
+// argument missing. Nothing when the parser refuses the words, or they ask for help or the
+// version, whatever would follow them.
+[[nodiscard]] std::optional<LineState> walk(ParseMatches into,
+                                            std::span<const std::string_view> argv);
+
+// The place among `command`'s arguments of the option that `option` names, if any.
+[[nodiscard]] std::optional<std::size_t> option_index(const CommandSpec& command,
+                                                      const OptionWord& option) noexcept;
+
+// The place among `command`'s arguments of its positional number `n`, from 0, if it has one.
+[[nodiscard]] std::optional<std::size_t> positional_index(const CommandSpec& command,
+                                                          std::size_t n) noexcept;
 
 // The name that usage and help show for `root` when it runs as `argv`: the last path component
 // of argv[0], or the root's own name when that is missing, empty, or would put raw control bytes

@@ -24,6 +24,8 @@
 
 #include "cmdline/answer.hpp"
 #include "cmdline/bind.hpp"
+#include "cmdline/complete.hpp"
+#include "cmdline/completion_mode.hpp"
 #include "cmdline/declare.hpp"
 #include "cmdline/derive.hpp"
 #include "cmdline/output.hpp"
@@ -77,11 +79,16 @@ template <const CommandInfo& Info, class... Commands>
 }
 
 // Parses the process's words against the program Info with Commands, and runs the command chosen
-// or answers with the help, the version or the error: the program's exit status.
+// or answers with the help, the version or the error: the program's exit status. Asked by its
+// environment, it completes its line instead, or prints its completion's registration
+// (completion_mode.hpp).
 template <const CommandInfo& Info, class... Commands>
 [[nodiscard]] int run(int argc, char** argv) {
   using Root = Program<Info, Commands...>;
   const CommandSpec& root = program_grammar<Info, Commands...>();
+  if (const std::optional<int> completed = answer_completion(root, argc, argv)) {
+    return *completed;
+  }
   const std::vector<std::string_view> words(argv, argv + argc);
   // Made in place and never moved, so that no command needs to be moved.
   Result<Root, Rejection> parsed(std::in_place);

@@ -24,6 +24,13 @@ namespace cmdline {
   return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
 }
 
+class Offers;  // complete.hpp
+
+// A program's own offer of values for an argument, made when a shell asks what may be typed at the
+// cursor (and only then): `offers.add(word, description)` for each value that may begin with
+// `typed`, the part of the value typed so far. Words that do not begin with it are left out.
+using OfferValues = void (*)(std::string_view typed, Offers& offers);
+
 // What each occurrence of an argument does to its value.
 enum class Action : std::uint8_t {
   set,       // one value per occurrence
@@ -47,12 +54,23 @@ struct ArgSpec {
   SlotValue default_held{};
   const ValueKind* kind = nullptr;  // null for a switch, which takes no value
   Action action = Action::set;
-  bool positional = false;  // given by its place among the plain words, not by an option word
-  bool required = false;    // a line that leaves it out is refused
-  bool trailing = false;    // from its first value on, every remaining word is a value
+  bool positional = false;      // given by its place among the plain words, not by an option word
+  bool required = false;        // a line that leaves it out is refused
+  bool trailing = false;        // from its first value on, every remaining word is a value
+  bool directory = false;       // its value names a directory, which a shell offers
+  OfferValues offer = nullptr;  // what a shell offers for its value at run time; else its hint
 
   [[nodiscard]] constexpr bool is_switch() const noexcept { return action == Action::set_true; }
 };
+
+// What a shell offers for an argument's value, where the program offers none of its own: what its
+// kind's type says, or directories where it is declared to name one.
+[[nodiscard]] constexpr ValueHint hint_of(const ArgSpec& arg) noexcept {
+  if (arg.directory) {
+    return ValueHint::directory;
+  }
+  return arg.kind == nullptr ? ValueHint::any : arg.kind->hint;
+}
 
 // Another word that chooses a command.
 struct AliasSpec {

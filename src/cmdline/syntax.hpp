@@ -1,7 +1,6 @@
 // How the words of a line are read: which word is an option, which word ends the options, and
-// how an option word carries a value. The parser reads every line by these rules, and the
-// completion generators write the same rules into each shell's walk, so that a shell reads a line
-// as the parser does.
+// how an option word carries a value. The parser reads every line by these rules, and so does a
+// shell's completion, which asks the parser (complete.hpp).
 #pragma once
 
 #include <cstddef>
@@ -11,8 +10,7 @@
 
 namespace cmdline {
 
-// The rules that tell option words from values, in one place for the parser and every shell's walk.
-// A generator may be given other rules, which its tests use to show that a walk reads them.
+// The rules that tell option words from values, in one place for the parser and its completion.
 struct WordSyntax {
   // An option word begins with the dash and has more after it: a lone dash is a value (by
   // custom, standard input). Outside a started trailing list and before the end of the options,

@@ -91,4 +91,19 @@ EscapedChar escape_first_char(std::string_view bytes) noexcept {
   return plain;
 }
 
+bool shows_as_itself(std::string_view bytes) noexcept {
+  while (!bytes.empty()) {
+    if (const auto byte = static_cast<unsigned char>(bytes.front()); byte >= ' ' && byte <= '~') {
+      bytes.remove_prefix(1);  // printable ASCII
+      continue;
+    }
+    const EscapedChar next = escape_first_char(bytes);
+    if (next.escape_size != 0) {
+      return false;
+    }
+    bytes.remove_prefix(next.length);
+  }
+  return true;
+}
+
 }  // namespace cmdline

@@ -189,6 +189,10 @@ struct EscapedChar {
 // that starts no valid UTF-8 sequence.
 [[nodiscard]] EscapedChar escape_first_char(std::string_view bytes) noexcept;
 
+// Whether every character of `bytes` shows as itself on a screen: no control character, no byte
+// outside UTF-8, nothing that escape_first_char would escape but the quote and the backslash.
+[[nodiscard]] bool shows_as_itself(std::string_view bytes) noexcept;
+
 // Printable ASCII other than the quote and the backslash: the common case, told apart without
 // decoding.
 [[nodiscard]] constexpr bool is_plain_ascii(char c) noexcept {

@@ -44,6 +44,7 @@ enum class Fault : std::uint8_t {
   positional_with_an_option_name,
   value_kind_missing_or_given_to_a_switch,
   switch_cannot_be_required_or_have_a_default,
+  values_offered_for_a_switch,
   required_argument_with_a_default,
   default_value_does_not_convert,
   append_must_be_a_trailing_positional,
@@ -123,6 +124,9 @@ class FaultFinder {
             id);
     require(!arg.is_switch() || (!arg.required && !arg.default_value),
             Fault::switch_cannot_be_required_or_have_a_default,
+            id);
+    require(!arg.is_switch() || (!arg.directory && arg.offer == nullptr),
+            Fault::values_offered_for_a_switch,
             id);
     require(!(arg.required && arg.default_value), Fault::required_argument_with_a_default, id);
     if (arg.default_value && arg.kind != nullptr && arg.kind->read != nullptr) {

@@ -67,8 +67,8 @@ struct Refusal {
 template <class T>
 struct ValueTraits;
 
-// What a shell may offer for a value.
-enum class ValueHint : std::uint8_t { any, file_path };
+// What a shell may offer for a value: nothing of its own, the names of files, or of directories.
+enum class ValueHint : std::uint8_t { any, file_path, directory };
 
 // A type that a field can hold: one with ValueTraits, made from its default state.
 template <class T>

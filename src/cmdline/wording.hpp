@@ -98,6 +98,7 @@ inline constexpr std::string_view section_title = "User Commands";
 inline constexpr std::string_view required = "Required.";
 inline constexpr std::string_view default_opening = "Default: ";
 inline constexpr std::string_view a_file = "The name of a file.";
+inline constexpr std::string_view a_directory = "The name of a directory.";
 inline constexpr std::string_view takes_the_rest =
     "Takes every word after its first one, even one that begins with a dash.";
 inline constexpr std::string_view takes_words = "Takes one or more words.";

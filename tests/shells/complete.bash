@@ -45,12 +45,14 @@ split_line() {
   COMP_WORDS+=("$word")  # the word at the cursor: empty after a blank
 }
 
-# Sets function to the completion function of the command $1, loaded when first asked for.
+# Sets function to the completion function of the command $1, loaded when first asked for. As bash
+# does, a command named by its path is completed by its own name's completion when it has none.
 declare -A functions=()
 find_function() {
   if [[ ! ${functions[$1]-} ]]; then
     __load_completion "$1" || { echo "bash-completion finds no completion for $1" >&2; exit 1; }
-    [[ $(complete -p "$1") =~ -F\ ([^ ]+) ]] || { echo "$1 has no completion function" >&2; exit 1; }
+    [[ $(complete -p "$1" 2>/dev/null || complete -p "${1##*/}") =~ -F\ ([^ ]+) ]] ||
+      { echo "$1 has no completion function" >&2; exit 1; }
     functions[$1]=${BASH_REMATCH[1]}
   fi
   function=${functions[$1]}

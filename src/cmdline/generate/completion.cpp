@@ -1,27 +1,8 @@
 #include "cmdline/generate/completion.hpp"
 
-#include "cmdline/generate/completion_tree.hpp"
-#include "cmdline/generate/scripts.hpp"
+#include <array>
 
 namespace cmdline::generate {
-
-std::string_view shell_name(Shell shell) noexcept {
-  switch (shell) {
-    case Shell::bash: return "bash";
-    case Shell::zsh: return "zsh";
-    case Shell::fish: return "fish";
-  }
-  return "bash";
-}
-
-std::optional<Shell> shell_named(std::string_view name) noexcept {
-  for (const Shell shell : all_shells) {
-    if (shell_name(shell) == name) {
-      return shell;
-    }
-  }
-  return std::nullopt;
-}
 
 std::string completion_script(Shell shell,
                               const CommandSpec& root,
@@ -29,8 +10,10 @@ std::string completion_script(Shell shell,
   const std::array root_alone{root.name};
   const std::span<const std::string_view> programs =
       options.programs.empty() ? std::span<const std::string_view>(root_alone) : options.programs;
-  const std::vector<Node> tree = completion_tree(root, options.syntax);
-  return script(shell, tree, programs, options);
+  return registration_script(shell,
+                             {.commands = programs,
+                              .program = options.asks.empty() ? programs.front() : options.asks,
+                              .generator = options.generator});
 }
 
 std::string completion_file(Shell shell, std::string_view program) {

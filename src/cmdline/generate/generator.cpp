@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdline/generate/shell_text.hpp"
 #include "cmdline/output.hpp"
 #include "cmdline/parser.hpp"
+#include "cmdline/shell_text.hpp"
 
 namespace cmdline::generate {
 namespace {

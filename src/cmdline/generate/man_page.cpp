@@ -8,7 +8,6 @@
 
 #include "cmdline/answer.hpp"
 #include "cmdline/builtins.hpp"
-#include "cmdline/generate/completion_tree.hpp"
 #include "cmdline/generate/roff.hpp"
 #include "cmdline/output.hpp"
 #include "cmdline/syntax.hpp"
@@ -38,8 +37,10 @@ std::string facts(const ArgSpec& arg) {
   if (arg.default_value && !help_names_default(arg)) {
     add(std::string(wording::page::default_opening) + unhyphenated(bold(*arg.default_value)) + '.');
   }
-  if (holds_path(arg)) {
-    add(std::string(wording::page::a_file));
+  switch (hint_of(arg)) {
+    case ValueHint::file_path: add(std::string(wording::page::a_file)); break;
+    case ValueHint::directory: add(std::string(wording::page::a_directory)); break;
+    case ValueHint::any: break;
   }
   if (arg.trailing) {
     add(std::string(wording::page::takes_the_rest));

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "cmdline/generate/roff.hpp"
-#include "cmdline/generate/shell_text.hpp"
+#include "cmdline/shell_text.hpp"
 #include "cmdline/syntax.hpp"
 #include "cmdline/usage.hpp"
 #include "cmdline/wording.hpp"

@@ -1,6 +1,6 @@
-#include "cmdline/generate/shell_text.hpp"
+#include "cmdline/shell_text.hpp"
 
-namespace cmdline::generate {
+namespace cmdline {
 
 std::string generated_notice(std::string_view generator) {
   const std::string by = generator.empty() ? "" : " by " + std::string(generator);
@@ -86,4 +86,4 @@ std::string ansi_c_quoted(std::string_view text) {
   return out + "'";
 }
 
-}  // namespace cmdline::generate
+}  // namespace cmdline

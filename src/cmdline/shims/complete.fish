@@ -1,0 +1,34 @@
+# fish completion for @PROGRAMS@
+# @NOTICE@
+#
+# Asks the program what may follow the tokens before the cursor, and prints its answer: the
+# program completes its own line. The answer's first line says what to do besides offering the
+# words on the lines after it, each with a tab and its description: "words", "files",
+# "file-values" (none that begins with a dash), "directories" or "nothing", then " no-space" and
+# " prefix=TEXT" (the part of the word that file names follow).
+function __@FN@_complete
+    command -q @PROGRAM@; or return
+    set -l before (commandline -opc)[2..-1]
+    # The token at the cursor as the program will get it: its quotes and escapes removed.
+    set -l current (commandline -ct | string unescape; or commandline -ct)
+    set -l answer (CMDLINE_COMPLETE=fish CMDLINE_COMPLETE_INDEX=(count $before) \
+        command @PROGRAM@ -- $before "$current" </dev/null 2>/dev/null)
+    or return
+    set -q answer[1]; or return
+    set -q answer[2]; and printf '%s\n' $answer[2..-1]
+    set -l prefix (string replace -rf -- '^.*? prefix=' '' $answer[1])
+    set -l action (string split -f 1 -- ' ' $answer[1])
+    contains -- $action files file-values directories; or return
+    set -l typed (string sub -s (math (string length -- "$prefix") + 1) -- "$current")
+    for name in "$typed"*
+        if test -d "$name"
+            set name $name/
+        else if test $action = directories
+            continue
+        end
+        test $action = file-values; and string match -q -- '-?*' $name; and continue
+        printf '%s%s\n' "$prefix" $name
+    end
+end
+
+complete @COMMANDS@ -f -a '(__@FN@_complete)'
