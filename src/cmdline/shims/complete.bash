@@ -10,12 +10,11 @@
 # begins with a dash), "directories" or "nothing", then " no-space" and " prefix=TEXT" (the part
 # of the word that file names follow).
 
-_@FN@()
-{
+_@FN@() {
     # shellcheck disable=SC2034 # prev is _init_completion's, not used here
     local cur prev words cword
     _init_completion -n =: || return  # words whole, as the program gets them: not broken at = or :
-    local -a passed=("${words[@]:1:cword-1}" "$cur") answer
+    local -a passed=("${words[@]:1:cword-1}" "$cur") answer kept
     _@FN@_dequote_words || return
     mapfile -t answer < <(
         CMDLINE_COMPLETE=bash CMDLINE_COMPLETE_INDEX=$((${#passed[@]} - 1)) \
@@ -23,52 +22,50 @@ _@FN@()
         printf '%s\n' "$?"
     )
     ((${#answer[@]} >= 2)) && [[ ${answer[-1]} == 0 ]] || return
-    local head=${answer[0]} prefix='' line reply
-    [[ $head == *' prefix='* ]] && prefix=${head#*' prefix='}
-    head=${head%%' prefix='*}
+    local head=${answer[0]%%' prefix='*} prefix='' line i
+    [[ ${answer[0]} == *' prefix='* ]] && prefix=${answer[0]#*' prefix='}
     for line in "${answer[@]:1:${#answer[@]}-2}"; do
         line=${line%%$'\t'*}
         [[ $cur == [\'\"]* ]] || printf -v line %q "$line"  # an open quote needs no escapes
         COMPREPLY+=("$line")
     done
-    case ${head%% *} in
-        files | file-values | directories)
-            cur=${cur:${#prefix}}
-            if [[ ${head%% *} == directories ]]; then _filedir -d; else _filedir; fi
-            [[ ${head%% *} == file-values ]] && _@FN@_drop_dashed
-            COMPREPLY=("${COMPREPLY[@]/#/"$prefix"}")
-            cur=$prefix$cur
-            ;;
-    esac
+    if [[ $head == @(files|file-values|directories)* ]]; then
+        cur=${cur:${#prefix}}
+        if [[ $head == directories* ]]; then _filedir -d; else _filedir; fi
+        # File names as a value of their own: none that the program would read as an option.
+        [[ $head == file-values* ]] && for line in "${COMPREPLY[@]}"; do
+            [[ $line == -?* ]] || kept+=("$line")
+        done && COMPREPLY=("${kept[@]}")
+        COMPREPLY=("${COMPREPLY[@]/#/"$prefix"}") cur=$prefix$cur
+    fi
     [[ $head == *' no-space' ]] && compopt -o nospace
-    _@FN@_relative_to_bash
+    # Each reply stands for the whole word; bash replaces only its own word, which begins after
+    # the last character of cur that breaks words for it (= and :, say).
+    for ((i = ${#cur} - 1; i >= 0; i--)); do
+        [[ ${COMP_WORDBREAKS//[[:space:]\'\"]/} == *"${cur:i:1}"* ]] && break
+    done
+    ((i < 0)) || COMPREPLY=("${COMPREPLY[@]#"${cur:0:i+1}"}")
 } &&
     complete -F _@FN@ @COMMANDS@
 
 # Sets passed to the words as the program will get them. Only a word that holds a quote, an
 # escape or an expansion is given to dequote, which evaluates it; all such words in one subshell,
 # which is what an evaluation costs. A quote left open at the cursor is read as closed there.
-_@FN@_dequote_words()
-{
-    local j word last=$((${#passed[@]} - 1))
-    local -a at=() dequoted=()
+_@FN@_dequote_words() {
+    local j word at=() dequoted=()
     for j in "${!passed[@]}"; do
         word=${passed[j]}
         [[ $word == *[\\\'\"\$\`~*?[\{]* ]] || continue
-        if ((j == last)) && ! _@FN@_readable "$word"; then
+        if ((j == ${#passed[@]} - 1)) && ! _@FN@_readable "$word"; then
             _@FN@_readable "$word'" && word+="'"
             _@FN@_readable "$word\"" && word+='"'
         fi
         _@FN@_readable "$word" || return
-        passed[j]=$word
-        at+=("$j")
+        passed[j]=$word at+=("$j")
     done
     ((${#at[@]})) || return 0
     mapfile -d '' -t dequoted < <(
-        for j in "${at[@]}"; do
-            dequote "${passed[j]}" && printf '\0' || exit
-        done
-    )
+        for j in "${at[@]}"; do dequote "${passed[j]}" && printf '\0' || exit; done)
     ((${#dequoted[@]} == ${#at[@]})) || return
     for j in "${!at[@]}"; do
         passed[at[j]]=${dequoted[j]}
@@ -79,34 +76,12 @@ _@FN@_dequote_words()
 # escapes, single quotes, $'...' quotes, and double quotes that hold at most names of variables.
 # No unquoted expansion (it may give no word or several), no redirection, pattern, braces,
 # history or comment; a leading ~ is expanded as the shell expands it.
-_@FN@_readable()
-{
+_@FN@_readable() {
     local q="'" name='([A-Za-z_][A-Za-z0-9_]*|\{[A-Za-z_][A-Za-z0-9_]*\})'
     local plain='[^['"\\$q"'"$`<>!*?{}();&|[:space:]]'
     local escaped='\\.' single="${q}[^$q]*$q" ansi_c="\\\$${q}([^$q\\\\]|\\\\.)*$q"
     local double='"([^"\\$`!]|\\.|\$'"$name"')*"'
     [[ $1 != '#'* && $1 =~ ^($plain|$escaped|$single|$ansi_c|$double)*$ ]]
-}
-
-# File names as a value of their own: none that the program would read as an option.
-_@FN@_drop_dashed()
-{
-    local reply kept=()
-    for reply in "${COMPREPLY[@]}"; do
-        [[ $reply == -?* ]] || kept+=("$reply")
-    done
-    COMPREPLY=("${kept[@]}")
-}
-
-# Each reply stands for the whole word at the cursor; bash replaces only its own word, which
-# begins after the last character of cur that breaks words for it (= and :, say).
-_@FN@_relative_to_bash()
-{
-    local i breaks=${COMP_WORDBREAKS//[[:space:]\'\"]/}
-    for ((i = ${#cur} - 1; i >= 0; i--)); do
-        [[ $breaks == *"${cur:i:1}"* ]] && break
-    done
-    ((i >= 0)) && COMPREPLY=("${COMPREPLY[@]#"${cur:0:i+1}"}")
 }
 
 # ex: filetype=sh
