@@ -16,15 +16,12 @@ _@FN@() {
     _init_completion -n =: || return  # words whole, as the program gets them: not broken at = or :
     local -a passed=("${words[@]:1:cword-1}" "$cur") answer kept
     _@FN@_dequote_words || return
-    mapfile -t answer < <(
-        CMDLINE_COMPLETE=bash CMDLINE_COMPLETE_INDEX=$((${#passed[@]} - 1)) \
-            command @PROGRAM@ -- "${passed[@]}" </dev/null 2>/dev/null
-        printf '%s\n' "$?"
-    )
-    ((${#answer[@]} >= 2)) && [[ ${answer[-1]} == 0 ]] || return
+    mapfile -t answer < <(CMDLINE_COMPLETE=bash CMDLINE_COMPLETE_INDEX=$((${#passed[@]} - 1)) \
+        command @PROGRAM@ -- "${passed[@]}" </dev/null 2>/dev/null)
+    wait "$!" && ((${#answer[@]})) || return  # a program that failed, or is missing, offers nothing
     local head=${answer[0]%%' prefix='*} prefix='' line i
     [[ ${answer[0]} == *' prefix='* ]] && prefix=${answer[0]#*' prefix='}
-    for line in "${answer[@]:1:${#answer[@]}-2}"; do
+    for line in "${answer[@]:1}"; do
         line=${line%%$'\t'*}
         [[ $cur == [\'\"]* ]] || printf -v line %q "$line"  # an open quote needs no escapes
         COMPREPLY+=("$line")
