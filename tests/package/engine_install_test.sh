@@ -6,6 +6,8 @@
 set -uo pipefail
 source=$1 build=$2 prefix=$3 cxx=$4 flags=${5:-}
 rm -rf "$build" "$prefix"
+mkdir -p "$build"
+log=$build/steps.log
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -15,8 +17,8 @@ fail() {
 if ! { cmake -S "$source" -B "$build" -G Ninja -DKAV_ENGINE_ONLY=ON -DCMAKE_CXX_COMPILER="$cxx" \
          -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" &&
        cmake --build "$build" &&
-       cmake --install "$build" --prefix "$prefix"; } >"$build.log" 2>&1; then
-  cat "$build.log"
+       cmake --install "$build" --prefix "$prefix"; } >"$log" 2>&1; then
+  cat "$log"
   echo "FAIL: the engine alone does not configure, build or install"
   exit 1
 fi
@@ -38,6 +40,7 @@ for pattern in "${patterns[@]}"; do
   grep -qE "$pattern" <<<"$installed" || fail "the install has no file like $pattern"
 done
 while IFS= read -r file; do
+  [ -n "$file" ] || continue
   matched=false
   for pattern in "${patterns[@]}"; do
     grep -qE "$pattern" <<<"$file" && matched=true && break
