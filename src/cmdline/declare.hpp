@@ -16,7 +16,7 @@
 //   - an argument's id is its field's own name (CMDLINE_FIELD spells it), so an id that names no
 //     field does not compile;
 //   - the value kind, the action and whether the argument is required follow from the field's type
-//     (shape_of below); the long name ("--session-id") and the value name ("SESSION_ID") follow
+//     (shape_of below); the long name ("--output-file") and the value name ("OUTPUT_FILE") follow
 //     from the id;
 //   - every field of the struct is declared exactly once, each with the form its type allows;
 //   - a field whose type is a std::variant of declared structs (or a class derived from one, such

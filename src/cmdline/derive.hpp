@@ -106,7 +106,7 @@ consteval std::size_t argument_count() {
   return count;
 }
 
-// Each argument's long name ("session-id") and value name ("SESSION_ID"), made from its id, in
+// Each argument's long name ("output-file") and value name ("OUTPUT_FILE"), made from its id, in
 // one array per command.
 template <class T>
 consteval std::size_t name_chars() {

@@ -79,7 +79,7 @@ void for_each_display_piece(const ArgSpec& arg, DisplayStyle style, const Emit& 
   }
 }
 
-// "--timeout <TIMEOUT>", "--deferred", "<ID>", "[MESSAGE]...": an argument as help and errors show
+// "--timeout <TIMEOUT>", "--loud", "<ID>", "[MESSAGE]...": an argument as help and errors show
 // it.
 [[nodiscard]] std::string display_name(const ArgSpec& arg);
 // The same, appended to `out`, for a text made in one string.

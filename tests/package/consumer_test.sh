@@ -86,10 +86,12 @@ else
 fi
 [ "$(pkg-config --modversion kav_cli)" = "$version" ] || fail "pkg-config's version is not $version"
 
-# Each installed header on its own, with nothing but the package on the include path.
+# Each installed header on its own, with nothing but the package (and the engine's, which it
+# requires) on the include path: kav's as "cli/...", the engine's as "cmdline/...".
 include_flags=$(pkg-config --cflags kav_cli)
 while IFS= read -r header; do
-  relative=${header#"$prefix/include/kav/"}
+  relative=${header#"$prefix/include/"}
+  relative=${relative#kav/}
   printf '#include "%s"\n' "$relative" |
     "$cxx" -std=c++20 -fsyntax-only $include_flags -x c++ - 2>"$work/header.log" ||
     { fail "$relative does not compile on its own"; cat "$work/header.log"; }

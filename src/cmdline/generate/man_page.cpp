@@ -111,7 +111,7 @@ class CommandPageWriter {
     }
   }
 
-  // `command_path` is the command's name after the program's: "live signoff".
+  // `command_path` is the command's name after the program's: "remote add".
   void synopsis(std::string_view command_path, const CommandSpec& command) {
     std::vector<Shown> arguments;
     for (const ArgSpec& arg : command.args) {

@@ -14,7 +14,7 @@
 namespace cmdline::generate {
 
 // A line of the command line, the words after the program's name, and what it becomes as a
-// program shows it: "stop --all" and "Stop { id: None, all: true }".
+// program shows it: "hello Ada --loud" and "HELLO, Ada!".
 struct ExampleLine {
   std::string_view words;
   std::string_view shown;

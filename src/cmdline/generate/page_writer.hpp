@@ -54,7 +54,7 @@ struct Shown {
   std::string value;
 };
 
-// "ID", "--deferred", "-m, --message MESSAGE": the tag of an argument in a list.
+// "ID", "--loud", "-m, --message MESSAGE": the tag of an argument in a list.
 [[nodiscard]] Shown in_list(const ArgSpec& arg);
 
 // "ID", "[MODE]", "[--timeout TIMEOUT]", "[-m|--message MESSAGE]", "[MESSAGE]...": an argument
@@ -88,7 +88,7 @@ class PageWriter {
   // Lines shown as they are, in a fixed-width font.
   void example(std::initializer_list<std::string_view> roff_lines);
 
-  // A synopsis: the program's name, then the rest of the command's name ("live signoff", or
+  // A synopsis: the program's name, then the rest of the command's name ("remote add", or
   // nothing) and its arguments, each a word of its own, lines indented under the first word after
   // the program's name. An option that takes a value breaks from it only where both do not fit.
   void synopsis(std::string_view program,

@@ -1,0 +1,1 @@
+add_subdirectory(${CMDLINE_SOURCE_DIR}/src/cmdline cmdline)

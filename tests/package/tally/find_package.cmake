@@ -1,0 +1,1 @@
+find_package(cmdline 1.9 CONFIG REQUIRED)
