@@ -85,6 +85,20 @@ constexpr ArgSpec appended_option[] = {
 constexpr ArgSpec trailing_single[] = {
     {.id = "x", .value_name = "X", .kind = &text_kind, .positional = true, .trailing = true}};
 constexpr ArgSpec after_absent[] = {positional("first", false), positional("second")};
+constexpr ArgSpec after_trailing[] = {{.id = "rest",
+                                       .value_name = "X",
+                                       .kind = &text_kind,
+                                       .action = cmdline::Action::append,
+                                       .positional = true,
+                                       .trailing = true},
+                                      positional("last")};
+constexpr ArgSpec trailing_option[] = {{.id = "x",
+                                        .long_name = "x",
+                                        .kind = &text_kind,
+                                        .action = cmdline::Action::append,
+                                        .trailing = true}};
+constexpr ArgSpec defaulted_switch[] = {
+    {.id = "x", .long_name = "x", .default_value = "1", .action = cmdline::Action::set_true}};
 constexpr ArgSpec tab_in_help[] = {
     {.id = "x", .long_name = "x", .help = "a\tb", .kind = &text_kind}};
 constexpr ArgSpec colon_in_long[] = {switch_("loud", "lo:ud")};
@@ -133,6 +147,14 @@ constexpr CommandSpec first_ant{.name = "ant"};
 constexpr CommandSpec second_ant{.name = "ant"};
 constexpr const CommandSpec* two_pairs[] = {&first_pair, &first_ant, &second_pair, &second_ant};
 constexpr CommandSpec root_of_two_pairs{.name = "root", .children = two_pairs};
+// One pair inside the other: the inner pair repeats first, though the outer one sorts first.
+constexpr CommandSpec first_inner{.name = "inner"};
+constexpr CommandSpec second_inner{.name = "inner"};
+constexpr CommandSpec first_outer{.name = "ant"};
+constexpr CommandSpec second_outer{.name = "ant"};
+constexpr const CommandSpec* nested_pairs[] = {
+    &first_outer, &first_inner, &second_inner, &second_outer};
+constexpr CommandSpec root_of_nested_pairs{.name = "root", .children = nested_pairs};
 // A name that an earlier sibling's alias answers to.
 constexpr CommandSpec named_s{.name = "s"};
 constexpr const CommandSpec* alias_and_name[] = {&with_shown_alias, &named_s};
@@ -219,6 +241,21 @@ struct TrailingText {
   std::string word;
 };
 CMDLINE_COMMAND(TrailingText, {.name = "trailing-text"}, positional(CMDLINE_FIELD(word), trailing))
+
+struct TrailingOptional {
+  std::optional<std::string> word;
+};
+CMDLINE_COMMAND(TrailingOptional,
+                {.name = "trailing-optional"},
+                positional(CMDLINE_FIELD(word), trailing))
+
+// A field left out whose name is longer than the report holds: told by its place, counted from 1,
+// whatever the compiler.
+struct LongNameLeftOut {
+  std::string name;
+  bool a_field_whose_name_is_longer_than_any_report_of_a_fault_left_out_holds{};
+};
+CMDLINE_COMMAND(LongNameLeftOut, {.name = "long"}, positional(CMDLINE_FIELD(name)))
 
 struct Leaf {};
 CMDLINE_COMMAND(Leaf, {.name = "leaf"})
@@ -343,6 +380,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"twin_names_first_declared",
             found_in<root_of_two_pairs>,
             at(Fault::command_name_repeated_among_siblings, "root", {}, "pair")},
+        Row{"twin_names_first_to_repeat",
+            found_in<root_of_nested_pairs>,
+            at(Fault::command_name_repeated_among_siblings, "root", {}, "inner")},
         Row{"name_of_an_alias",
             found_in<root_of_alias_and_name>,
             at(Fault::command_name_repeated_among_siblings, "root", {}, "s")},
@@ -416,6 +456,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"declared_offering_switch",
             derived<OfferingSwitch>,
             at(Fault::values_offered_for_a_switch, "offering-switch", "loud")},
+        Row{"switch_with_a_default",
+            found_in<command_of<defaulted_switch>>,
+            at(Fault::switch_cannot_be_required_or_have_a_default, "cmd", "x")},
         Row{"required_with_a_default",
             found_in<command_of<required_with_default>>,
             at(Fault::required_argument_with_a_default, "cmd", "x")},
@@ -428,6 +471,12 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"trailing_single_value",
             found_in<command_of<trailing_single>>,
             at(Fault::append_must_be_a_trailing_positional, "cmd", "x")},
+        Row{"trailing_option",
+            found_in<command_of<trailing_option>>,
+            at(Fault::append_must_be_a_trailing_positional, "cmd", "x")},
+        Row{"positional_after_a_trailing_list",
+            found_in<command_of<after_trailing>>,
+            at(Fault::positional_after_one_that_may_be_absent, "cmd", "last")},
         Row{"positional_after_an_absent_one",
             found_in<command_of<after_absent>>,
             at(Fault::positional_after_one_that_may_be_absent, "cmd", "second")},
@@ -457,6 +506,9 @@ INSTANTIATE_TEST_SUITE_P(
     GrammarFaults,
     testing::Values(
         Row{"field_left_out", derived<Loud>, at(Fault::field_left_out, "loud", left_out)},
+        Row{"long_field_name_left_out",
+            derived<LongNameLeftOut>,
+            at(Fault::field_left_out, "long", "field 2")},
         Row{"field_declared_twice",
             derived<Twice>,
             at(Fault::field_declared_twice, "twice", "name")},
@@ -484,6 +536,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"trailing_text",
             derived<TrailingText>,
             at(Fault::trailing_on_a_field_that_is_not_a_list, "trailing-text", "word")},
+        Row{"trailing_optional",
+            derived<TrailingOptional>,
+            at(Fault::trailing_on_a_field_that_is_not_a_list, "trailing-optional", "word")},
         Row{"two_groups",
             derived<TwoGroups>,
             at(Fault::more_than_one_field_of_commands, "two", "second")},
