@@ -235,7 +235,45 @@ INSTANTIATE_TEST_SUITE_P(
              "a similar subcommand exists: 'Sendmail'"},
         Line{{"SENDMAIL"},
              ErrorKind::unrecognized_subcommand,
-             "a similar subcommand exists: 'Sendmail'"}));
+             "a similar subcommand exists: 'Sendmail'"},
+        // `help` takes the name of a command, though no command of the grammar takes a word.
+        Line{{"help", "Sendmail"},
+             ErrorKind::display_help,
+             "Mail a message\n\nUsage: prog Sendmail"}));
+
+//   prog <COMMAND>                                  version 2.0
+//   prog tool <COMMAND>                             version 1.5 of its own
+//   prog tool run
+constexpr CommandSpec run{.name = "run", .about = "Run"};
+constexpr const CommandSpec* tool_children[] = {&run};
+constexpr CommandSpec tool{.name = "tool",
+                           .about = "A tool with a version of its own",
+                           .version = "1.5",
+                           .child_required = true,
+                           .children = tool_children};
+constexpr const CommandSpec* versions_children[] = {&tool};
+constexpr CommandSpec versions{.name = "prog",
+                               .about = "A program",
+                               .version = "2.0",
+                               .child_required = true,
+                               .children = versions_children};
+static_assert(well_formed<versions>);
+
+class NestedVersions : public testing::TestWithParam<Line> {};
+
+TEST_P(NestedVersions, ReadsTheLine) {
+  expect_read<versions>(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines,
+    NestedVersions,
+    testing::Values(Line{{"--version"}, ErrorKind::display_version, "prog 2.0"},
+                    Line{{"tool", "--version"}, ErrorKind::display_version, "1.5"},
+                    // Asked below the command that has one, the tip points to the nearest.
+                    Line{{"tool", "run", "--version"},
+                         ErrorKind::unknown_argument,
+                         "to print the version, use 'prog tool --version'"}));
 
 // --- The same paths, declared on structs: a group of commands held beside the root's own options
 // (and declared before them), a visible alias, an optional group, a trailing list.
@@ -316,6 +354,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedLine{{"lf", "x", "-l", "2"}, Typed{Leaf{"x", std::uint8_t{2}}, false, 7}},
         TypedLine{{"lv", "x"}, Typed{Leaf{"x", std::nullopt}, false, 7}},
         TypedLine{{"tail", "a"}, Typed{Tail{"a", {}}, false, 7}},
+        // Every word of a trailing list is read, its first as the others.
+        TypedLine{{"tail", "a", "caf\xc3", "b"}, ErrorKind::invalid_value},
+        TypedLine{{"tail", "a", "b", "caf\xc3"}, ErrorKind::invalid_value},
         // The field's type bounds the number: level is a byte.
         TypedLine{{"leaf", "x", "--level", "256"}, ErrorKind::invalid_value},
         TypedLine{{"leaf", "x", "--version"}, ErrorKind::unknown_argument},
