@@ -14,6 +14,7 @@
 #include "cli/grammar.hpp"
 #include "cmdline/builtins.hpp"
 #include "cmdline/message.hpp"
+#include "cmdline/usage.hpp"
 #include "lines.hpp"
 
 namespace kav::test {
@@ -150,6 +151,53 @@ TEST(Usage, NamesTheProgramByTheLastComponentOfItsPath) {
   for (const std::string_view program : {"ka\x1b]0;x\x07v", "/usr/bin/", "", "\xff"}) {
     const auto fallback = cli::parse_cli({program, "setup"});
     EXPECT_NE(fallback.error().message.find("Usage: kav setup"), std::string::npos) << program;
+  }
+}
+
+// How an argument of a grammar written by hand is named and described: its default added unless
+// the help states exactly that default already, and a display name at the edge of the room a name
+// is gathered in (80 bytes) whole.
+TEST(Usage, NamesAndDescribesAnArgument) {
+  using cmdline::ArgSpec;
+  const std::string long_value(78, 'V');
+  const std::string longer_value(79, 'V');
+  const struct {
+    ArgSpec arg;
+    std::string name;
+    std::string description;
+  } rows[] = {
+      {{.id = "w", .long_name = "wait", .value_name = "S", .help = "Seconds", .default_value = "7"},
+       "--wait <S>",
+       "Seconds [default: 7]"},
+      {{.id = "w", .long_name = "wait", .value_name = "S", .default_value = "7"},
+       "--wait <S>",
+       "[default: 7]"},
+      {{.id = "w",
+        .long_name = "wait",
+        .value_name = "S",
+        .help = "Seconds (default: 7)",
+        .default_value = "7"},
+       "--wait <S>",
+       "Seconds (default: 7)"},
+      // Help that names another default, one that begins with this one, does not state it.
+      {{.id = "w",
+        .long_name = "wait",
+        .value_name = "S",
+        .help = "Seconds (default: 70)",
+        .default_value = "7"},
+       "--wait <S>",
+       "Seconds (default: 70) [default: 7]"},
+      // 80 bytes, the room's whole; and one more.
+      {{.id = "v", .value_name = long_value, .positional = true, .required = true},
+       "<" + long_value + ">",
+       ""},
+      {{.id = "v", .value_name = longer_value, .positional = true, .required = true},
+       "<" + longer_value + ">",
+       ""},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(cmdline::display_name(row.arg), row.name);
+    EXPECT_EQ(cmdline::described(row.arg), row.description) << row.name;
   }
 }
 

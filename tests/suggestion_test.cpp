@@ -146,6 +146,8 @@ TEST(Suggestions, PreferTheWordInAnotherCaseThenNamesItBeginsThenTheClosest) {
   // Among equally close names, the first offered; a closer one offered later wins.
   EXPECT_EQ(suggested("stap", {"stop", "step", "stay"}), Names{"stop"});
   EXPECT_EQ(suggested("strat", {"stare", "start"}), Names{"start"});
+  // Two letters more, the first of them another: still two edits.
+  EXPECT_EQ(suggested("ell", {"shell"}), Names{"shell"});
   // Letters that only the typed word has count, wherever they are.
   EXPECT_EQ(suggested("foobar", {"reboot", "doctor", "foo"}), Names{});
   EXPECT_EQ(suggested("", {"a", "b"}), Names{});
