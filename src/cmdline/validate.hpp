@@ -197,10 +197,11 @@ class FaultFinder {
         }
       }
       if (arg.positional) {
-        // Otherwise a later value could not be told apart from this one being left out.
+        // Otherwise a later value could not be told apart from this one being left out, or a
+        // trailing list, required or not, would take it.
         require(
             !later_positional_forbidden, Fault::positional_after_one_that_may_be_absent, arg.id);
-        later_positional_forbidden = !arg.required;
+        later_positional_forbidden = !arg.required || arg.trailing;
         require(command_.children.empty(),
                 Fault::positional_argument_on_a_command_with_children,
                 arg.id);
