@@ -68,6 +68,20 @@ CMDLINE_COMMAND(Vault,
                 option(CMDLINE_FIELD(profile), help("Whose keys")),
                 subcommands(CMDLINE_FIELD(command)))
 
+// A command that needs its option before any of its commands.
+struct Up {};
+CMDLINE_COMMAND(Up, {.name = "up", .about = "Start"})
+struct Down {};
+CMDLINE_COMMAND(Down, {.name = "down", .about = "Stop"})
+struct Deploy {
+  std::string region;
+  std::variant<Up, Down> command;
+};
+CMDLINE_COMMAND(Deploy,
+                {.name = "deploy"},
+                option(CMDLINE_FIELD(region)),
+                subcommands(CMDLINE_FIELD(command)))
+
 const cmdline::CommandSpec& vault() {
   return cmdline::command_spec<Vault>;
 }
@@ -78,6 +92,13 @@ std::set<std::string> words_of(const cmdline::Completion& completion) {
     words.insert(candidate.word);
   }
   return words;
+}
+
+TEST(RequiredOptionCompletion, OffersOnlyHelpUntilTheOptionIsGiven) {
+  const cmdline::CommandSpec& deploy = cmdline::command_spec<Deploy>;
+  EXPECT_EQ(words_of(cmdline::complete(deploy, {}, "")), std::set<std::string>{"help"});
+  EXPECT_EQ(words_of(cmdline::complete(deploy, Words{"--region", "eu"}, "")),
+            (std::set<std::string>{"up", "down", "help"}));
 }
 
 struct Case {

@@ -103,12 +103,12 @@ class Gathering {
   }
 
   // The value that the option before the cursor is owed: never an option word, which the parser
-  // would refuse where options are read.
+  // would refuse (no option is read where values may begin with the dash).
   void owed_value(const ArgSpec& arg) {
-    if (!values_free() && is_option_word(current_)) {
+    if (is_option_word(current_)) {
       return;
     }
-    values_of(arg, current_, {}, values_free());
+    values_of(arg, current_, {}, false);
   }
 
   // Offers the values of `arg`, of which `typed` is typed so far after `prefix` within the word.
@@ -165,11 +165,14 @@ class Gathering {
     options();
   }
 
-  // The commands below this one, by the names a person is shown.
+  // The commands below this one, by the names a person is shown; only `help` while this one lacks
+  // a required argument, since the parser refuses a command chosen before it has it.
   void commands() {
     for (std::size_t index = 0; index < command_.args.size(); ++index) {
       if (command_.args[index].required && !state_.matches.is_recorded(index)) {
-        return;  // the parser refuses a command chosen before this one has what it requires
+        completion_.action = ShellAction::words;
+        Offers(completion_, current_, {}, false).add(help_command.name, help_command.about);
+        return;
       }
     }
     names_of(command_);
