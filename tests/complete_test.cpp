@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         // any name, after the option.
         Case{{"open", "k", "--log"}, "", ShellAction::file_values},
         Case{{"open", "k", "--log"}, "-x", ShellAction::nothing},
+        Case{{"open", "k", "--log", "-f"}, "", ShellAction::nothing},
         Case{{"open", "k"}, "--log=", ShellAction::files, {}, "--log="},
         Case{{"open", "k"}, "-lx", ShellAction::files, {}, "-l"},
         Case{{"open", "k", "--log", "a"}, "--log=", ShellAction::nothing},

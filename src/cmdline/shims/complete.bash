@@ -11,9 +11,9 @@
 # of the word that file names follow).
 
 _@FN@() {
-    # shellcheck disable=SC2034 # prev is _init_completion's, not used here
-    local cur prev words cword
-    _init_completion -n =: || return  # words whole, as the program gets them: not broken at = or :
+    local cur words cword
+    # The words whole, as the program gets them: not broken at = or :.
+    _get_comp_words_by_ref -n =: cur words cword || return
     local -a passed=("${words[@]:1:cword-1}" "$cur") answer kept
     _@FN@_dequote_words || return
     mapfile -t answer < <(CMDLINE_COMPLETE=bash CMDLINE_COMPLETE_INDEX=$((${#passed[@]} - 1)) \
@@ -23,7 +23,8 @@ _@FN@() {
     [[ ${answer[0]} == *' prefix='* ]] && prefix=${answer[0]#*' prefix='}
     for line in "${answer[@]:1}"; do
         line=${line%%$'\t'*}
-        [[ $cur == [\'\"]* ]] || printf -v line %q "$line"  # an open quote needs no escapes
+        # Escaped where the shell would read a character otherwise; an open quote needs none.
+        [[ $cur == [\'\"]* || $line != *[^A-Za-z0-9_./:=,+@%-]* ]] || printf -v line %q "$line"
         COMPREPLY+=("$line")
     done
     if [[ $head == @(files|file-values|directories)* ]]; then
