@@ -91,6 +91,8 @@ TEST_P(Completion, OffersCommandsAndOptionsWhereTheyFit) {
       {"kav poll x '--live' --",
        {"--setup", "--psyche", "--timeout", "--session-id", "--pulse-interval", "--help"}},
       {"kav 'live' s", {"signoff", "start", "stop"}},
+      // The word at the cursor, escaped, goes to the program as its plain self.
+      {"kav l\\i", {"list", "list-working", "live"}},
       {"kav \"poll\" x --s", {"--setup", "--session-id"}},
       {"kav live 'signoff' a b -", {"--message", "-m", "--help", "-h"}},
       {"kav poll x --timeout '5' -",

@@ -4,7 +4,7 @@
 #
 # Asks the program what may follow the words before the cursor, and shows its answer: the program
 # completes its own line. The words go as the shell will pass them, one level of quoting removed
-# (which expands nothing). The answer's first line says what to do besides offering the words on
+# (which expands nothing); zsh gives the word at the cursor so already. The answer's first line says what to do besides offering the words on
 # the lines after it, each with a tab and its description: "words", "files", "file-values" (none
 # that begins with a dash), "directories" or "nothing", then " no-space" and " prefix=TEXT" (the
 # part of the word that file names follow).
@@ -14,7 +14,7 @@ _@FN@() {
   local head prefix= line word
   answer=("${(@f)$(
     CMDLINE_COMPLETE=zsh CMDLINE_COMPLETE_INDEX=$(( CURRENT - 2 )) \
-      command @PROGRAM@ -- "${(@Q)words[2,CURRENT-1]}" "${(Q)PREFIX}" </dev/null 2>/dev/null
+      command @PROGRAM@ -- "${(@Q)words[2,CURRENT-1]}" "$PREFIX" </dev/null 2>/dev/null
     print -r -- $?
   )}")
   (( $#answer >= 2 )) && [[ $answer[-1] == 0 ]] || return 1
