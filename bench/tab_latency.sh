@@ -42,7 +42,7 @@ for line in "${lines[@]}"; do
 
   # fish has no clock of its own: a block of Tabs and a block of starts, each one fish process,
   # timed from here, less the time of a fish that does nothing; a block holds `block` of them.
-  block=20
+  block=50
   fish_block() {
     local start=$EPOCHREALTIME
     fish -c "$1" "$line" "$block" >/dev/null

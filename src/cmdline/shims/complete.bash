@@ -12,8 +12,13 @@
 
 _@FN@() {
     local cur words cword
-    # The words whole, as the program gets them: not broken at = or :.
-    _get_comp_words_by_ref -n =: cur words cword || return
+    # The words whole, as the program gets them: not broken at = or :. bash's own are those words
+    # where the line holds neither and the cursor is at its end, which spares the helper's walk.
+    if [[ $COMP_LINE == *[=:]* || $COMP_POINT != "${#COMP_LINE}" ]]; then
+        _get_comp_words_by_ref -n =: cur words cword || return
+    else
+        words=("${COMP_WORDS[@]}") cword=$COMP_CWORD cur=${COMP_WORDS[COMP_CWORD]}
+    fi
     local -a passed=("${words[@]:1:cword-1}" "$cur") answer kept
     _@FN@_dequote_words || return
     mapfile -t answer < <(CMDLINE_COMPLETE=bash CMDLINE_COMPLETE_INDEX=$((${#passed[@]} - 1)) \
@@ -65,9 +70,7 @@ _@FN@_dequote_words() {
     mapfile -d '' -t dequoted < <(
         for j in "${at[@]}"; do dequote "${passed[j]}" && printf '\0' || exit; done)
     ((${#dequoted[@]} == ${#at[@]})) || return
-    for j in "${!at[@]}"; do
-        passed[at[j]]=${dequoted[j]}
-    done
+    for j in "${!at[@]}"; do passed[at[j]]=${dequoted[j]}; done
 }
 
 # Whether the word $1, evaluated, runs nothing and stays one word: it is made of plain characters,

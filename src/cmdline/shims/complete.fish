@@ -8,16 +8,15 @@
 # " prefix=TEXT" (the part of the word that file names follow).
 function __@FN@_complete
     command -q @PROGRAM@; or return
-    set -l before (commandline -opc)[2..-1]
-    # The token at the cursor as the program will get it: its quotes and escapes removed.
-    set -l current (commandline -ct | string unescape; or commandline -ct)
-    set -l answer (CMDLINE_COMPLETE=fish CMDLINE_COMPLETE_INDEX=(count $before) \
-        command @PROGRAM@ -- $before "$current" </dev/null 2>/dev/null)
+    # The token at the cursor as the program will get it: its quotes and escapes removed. It goes
+    # last, where the program takes the word at the cursor to be.
+    set -l current (string unescape -- (commandline -ct)); or set current (commandline -ct)
+    set -l answer (CMDLINE_COMPLETE=fish command @PROGRAM@ -- (commandline -opc)[2..-1] "$current" \
+        </dev/null 2>/dev/null)
     or return
-    set -q answer[1]; or return
+    string match -rq -- '^(?<action>[a-z-]+)( no-space)?( prefix=(?<prefix>.*))?$' "$answer[1]"
+    or return
     set -q answer[2]; and printf '%s\n' $answer[2..-1]
-    set -l prefix (string replace -rf -- '^.*? prefix=' '' $answer[1])
-    set -l action (string split -f 1 -- ' ' $answer[1])
     contains -- $action files file-values directories; or return
     set -l typed (string sub -s (math (string length -- "$prefix") + 1) -- "$current")
     for name in "$typed"*
