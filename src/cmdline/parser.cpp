@@ -1,9 +1,11 @@
 #include "cmdline/parser.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cmdline/builtins.hpp"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr std::size_t no_arg = static_cast<std::size_t>(-1);
 
+// Walking, the parser reads the words before a cursor and stops where they end, rather than
+// finishing the line (walk()); the parse proper is another instance, with none of the walk's code.
+template <bool Walking>
 class Parser {
  public:
   // `result` holds the empty matches to fill, and gets the matches or the rejection.
@@ -35,15 +40,15 @@ class Parser {
   // Reads the words as run() does, but stops at their end, where the next word would come,
   // rather than finishing the line: where the parser stands, or nothing when it stopped before.
   [[nodiscard]] std::optional<LineState> walk() {
-    walking_ = true;
+    static_assert(Walking);
     if (!parse_words()) {
       return std::nullopt;
     }
     LineState state{.matches = matches_,
-                    .owed = owed_,
+                    .owed = walked_.owed,
                     .next_positional = next_positional_,
                     .options_ended = options_ended_,
-                    .list = list_};
+                    .list = walked_.list};
     if (&command() == &help_command) {
       const auto* names = std::get_if<std::span<const std::string_view>>(&matches_.recorded(0));
       std::optional<CommandPath> target =
@@ -168,9 +173,11 @@ class Parser {
       value = words_[next_++];
     }
     if (!value) {
-      if (walking_ && next_ == words_.size()) {
-        owed_ = index;  // the word after these is the value
-        return go_on;
+      if constexpr (Walking) {
+        if (next_ == words_.size()) {
+          walked_.owed = index;  // the word after these is the value
+          return go_on;
+        }
       }
       return missing_value(arg);
     }
@@ -191,7 +198,9 @@ class Parser {
     // A trailing list: this word and every word after it.
     const auto values = words_.subspan(next_ - 1);
     next_ = words_.size();
-    list_ = index;
+    if constexpr (Walking) {
+      walked_.list = index;
+    }
     std::size_t refused = 0;
     if (!arg.kind->read_list(values, matches_.slot(index), refused, refusal_)) {
       return invalid_value(arg, values[refused], *refusal_);
@@ -395,52 +404,29 @@ class Parser {
   std::size_t next_positional_ = 0;
   bool options_ended_ = false;
   bool given_ = false;  // anything chosen at the innermost command, for help-when-empty
-  std::optional<std::size_t> list_;  // a trailing list, which has taken the words to the end
-  bool walking_ = false;             // walk(): the words end where the cursor is
-  std::optional<std::size_t> owed_;  // walk(): the option whose value the word at the cursor is
-  std::optional<Refusal> refusal_;   // why a kind refused a word, which it says only then
+  // What only a walk keeps: the trailing list that has taken the words to their end, and the
+  // option whose value the word at the cursor is. The parse proper keeps nothing of it.
+  struct Walked {
+    std::optional<std::size_t> list;
+    std::optional<std::size_t> owed;
+  };
+  struct NotWalked {};
+  [[no_unique_address]] std::conditional_t<Walking, Walked, NotWalked> walked_{};
+  std::optional<Refusal> refusal_;  // why a kind refused a word, which it says only then
   Result<ParseMatches, Rejection>& result_;
 };
 
 }  // namespace
 
-std::optional<std::size_t> option_index(const CommandSpec& command,
-                                        const OptionWord& option) noexcept {
-  const auto args = command.args;
-  for (std::size_t index = 0; index < args.size(); ++index) {
-    const ArgSpec& arg = args[index];
-    if (arg.positional) {
-      continue;
-    }
-    const bool named = option.short_name == '\0'
-                           ? !arg.long_name.empty() && same_word(arg.long_name, option.long_name)
-                           : arg.short_name == option.short_name;
-    if (named) {
-      return index;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::size_t> positional_index(const CommandSpec& command, std::size_t n) noexcept {
-  const auto args = command.args;
-  for (std::size_t index = 0; index < args.size(); ++index) {
-    if (args[index].positional && n-- == 0) {
-      return index;
-    }
-  }
-  return std::nullopt;
-}
-
 Result<ParseMatches, Rejection> parse(ParseMatches into, std::span<const std::string_view> argv) {
   Result<ParseMatches, Rejection> result(into);
-  Parser(result, argv).run();
+  Parser<false>(result, argv).run();
   return result;
 }
 
 std::optional<LineState> walk(ParseMatches into, std::span<const std::string_view> argv) {
   Result<ParseMatches, Rejection> result(into);
-  return Parser(result, argv).walk();
+  return Parser<true>(result, argv).walk();
 }
 
 std::string_view program_name(std::span<const std::string_view> argv,

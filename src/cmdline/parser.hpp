@@ -46,12 +46,35 @@ struct LineState {
                                             std::span<const std::string_view> argv);
 
 // The place among `command`'s arguments of the option that `option` names, if any.
-[[nodiscard]] std::optional<std::size_t> option_index(const CommandSpec& command,
-                                                      const OptionWord& option) noexcept;
+[[nodiscard]] constexpr std::optional<std::size_t> option_index(const CommandSpec& command,
+                                                                const OptionWord& option) noexcept {
+  const auto args = command.args;
+  for (std::size_t index = 0; index < args.size(); ++index) {
+    const ArgSpec& arg = args[index];
+    if (arg.positional) {
+      continue;
+    }
+    const bool named = option.short_name == '\0'
+                           ? !arg.long_name.empty() && same_word(arg.long_name, option.long_name)
+                           : arg.short_name == option.short_name;
+    if (named) {
+      return index;
+    }
+  }
+  return std::nullopt;
+}
 
 // The place among `command`'s arguments of its positional number `n`, from 0, if it has one.
-[[nodiscard]] std::optional<std::size_t> positional_index(const CommandSpec& command,
-                                                          std::size_t n) noexcept;
+[[nodiscard]] constexpr std::optional<std::size_t> positional_index(const CommandSpec& command,
+                                                                    std::size_t n) noexcept {
+  const auto args = command.args;
+  for (std::size_t index = 0; index < args.size(); ++index) {
+    if (args[index].positional && n-- == 0) {
+      return index;
+    }
+  }
+  return std::nullopt;
+}
 
 // The name that usage and help show for `root` when it runs as `argv`: the last path component
 // of argv[0], or the root's own name when that is missing, empty, or would put raw control bytes

@@ -99,8 +99,11 @@ struct CommandSpec {
            });
   }
 
-  // The child that `word` chooses, if any: through the child index when there is one.
-  [[nodiscard]] constexpr const CommandSpec* child(std::string_view word) const noexcept {
+  // The child that `word` chooses, if any: through the child index when there is one. Always
+  // inlined: the parse's commonest lookup, which g++ 12 stops inlining once the parser is read
+  // both as the parse and as the walk of a completion (971 instructions a case line, for 935).
+  [[nodiscard, gnu::always_inline]] constexpr const CommandSpec* child(
+      std::string_view word) const noexcept {
     if (!child_index.positions.empty()) {
       const std::uint8_t position = child_index.position_of(word);
       if (position == ChildIndex::none || !children[position]->answers_to(word)) {
