@@ -97,6 +97,28 @@ TEST(Utf8, OneByteAboveAsciiIsSeenAtEveryPlace) {
   }
 }
 
+// A text shows as itself when no byte of it needs an escape. Printable ASCII is settled eight
+// bytes at a time: every other byte value must be seen at every place, around those blocks, and
+// so must the byte next to the edge of printable ASCII on either side.
+TEST(ShowsAsItself, SeesEveryByteThatNeedsAnEscapeWhereverItIs) {
+  for (std::size_t size = 1; size <= 20; ++size) {
+    const std::string printable(size, '~');
+    ASSERT_TRUE(shows_as_itself(printable)) << size;
+    ASSERT_TRUE(shows_as_itself(std::string(size, ' '))) << size;
+    for (std::size_t at = 0; at < size; ++at) {
+      for (int value = 0; value < 256; ++value) {
+        std::string text = printable;
+        text[at] = static_cast<char>(value);
+        EXPECT_EQ(shows_as_itself(text), value >= ' ' && value <= '~')
+            << size << " " << at << " " << value;
+      }
+    }
+  }
+  // Beyond ASCII: a letter shows as itself, a control character of the C1 set does not.
+  EXPECT_TRUE(shows_as_itself("caf\xc3\xa9 au lait, s'il vous plait"));
+  EXPECT_FALSE(shows_as_itself("a line\xc2\x85 and the next, all of it"));
+}
+
 TEST(Utf8, IsCheckedAtCompileTimeToo) {
   static_assert(is_valid_utf8("caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x98\x80"));
   static_assert(!is_valid_utf8("\xed\xa0\x80"));

@@ -42,7 +42,9 @@ namespace {
 class Walked {
  public:
   Walked(const CommandSpec& root, std::span<const std::string_view> before)
-      : commands_(depth_of(root)), slots_(slots_of(root)) {
+      : Walked(root, before, storage_size(root)) {}
+  Walked(const CommandSpec& root, std::span<const std::string_view> before, StorageSize size)
+      : commands_(size.depth), slots_(size.slots) {
     std::vector<std::string_view> argv;
     argv.reserve(before.size() + 1);
     argv.push_back(root.name);
@@ -217,6 +219,7 @@ class Gathering {
   // and the version's.
   void options() {
     completion_.action = ShellAction::words;
+    completion_.candidates.reserve(2 * (command_.args.size() + builtin_switches(command_).size()));
     Offers offers(completion_, current_, {}, true);
     for (std::size_t index = 0; index < command_.args.size(); ++index) {
       const ArgSpec& arg = command_.args[index];
@@ -255,7 +258,13 @@ Completion complete(const CommandSpec& root,
 }
 
 std::string answer_text(const Completion& completion) {
-  std::string text(action_name(completion.action));
+  std::size_t size = action_name(completion.action).size() + completion.prefix.size() + 20;
+  for (const Candidate& candidate : completion.candidates) {
+    size += candidate.word.size() + candidate.description.size() + 2;
+  }
+  std::string text;
+  text.reserve(size);
+  text += action_name(completion.action);
   if (completion.no_space) {
     text += " no-space";
   }

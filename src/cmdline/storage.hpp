@@ -17,22 +17,26 @@ namespace cmdline {
 
 // What one parse against `root` needs to hold its result: the longest chain of chosen commands,
 // and the most arguments along any such chain, the `help` command of a command with commands
-// among them. Results are sized from these at compile time.
-[[nodiscard]] constexpr std::size_t depth_of(const CommandSpec& root) noexcept {
-  std::size_t deepest = has_help_command(root) ? depth_of(help_command) : 0;
+// among them. Results are sized from these at compile time; a completion sizes them as it runs,
+// in one pass over the tree.
+struct StorageSize {
+  std::size_t depth = 0;  // the longest chain of chosen commands
+  std::size_t slots = 0;  // the most argument values that one parse holds at once
+};
+[[nodiscard]] constexpr StorageSize storage_size(const CommandSpec& root) noexcept {
+  StorageSize below = has_help_command(root) ? storage_size(help_command) : StorageSize{};
   for (const CommandSpec* child : root.children) {
-    deepest = std::max(deepest, depth_of(*child));
+    const StorageSize of_child = storage_size(*child);
+    below.depth = std::max(below.depth, of_child.depth);
+    below.slots = std::max(below.slots, of_child.slots);
   }
-  return 1 + deepest;
+  return {.depth = 1 + below.depth, .slots = root.args.size() + below.slots};
 }
-
-// The most argument values that one parse against `root` holds at once.
+[[nodiscard]] constexpr std::size_t depth_of(const CommandSpec& root) noexcept {
+  return storage_size(root).depth;
+}
 [[nodiscard]] constexpr std::size_t slots_of(const CommandSpec& root) noexcept {
-  std::size_t most = has_help_command(root) ? slots_of(help_command) : 0;
-  for (const CommandSpec* child : root.children) {
-    most = std::max(most, slots_of(*child));
-  }
-  return root.args.size() + most;
+  return storage_size(root).slots;
 }
 
 // Whether a parse against `root` may box a value (BoxedValue), which its storage must then free: an

@@ -1,5 +1,8 @@
 #include "cmdline/text.hpp"
 
+#include <cstdint>
+#include <cstring>
+
 #include <utf8proc.h>
 
 namespace cmdline {
@@ -91,8 +94,28 @@ EscapedChar escape_first_char(std::string_view bytes) noexcept {
   return plain;
 }
 
+namespace {
+
+// Whether the eight bytes of `chunk` are all printable ASCII, ' ' to '~'. No byte borrows or
+// carries into the next unless one of them is out of that range already: each test sets the high
+// bit of a byte out of it, below ' ' by subtracting, '\x7f' by adding, and 0x80 on up as it is.
+constexpr bool all_printable_ascii(std::uint64_t chunk) noexcept {
+  constexpr std::uint64_t ones = 0x0101010101010101U;
+  constexpr std::uint64_t high_bits = 0x8080808080808080U;
+  return ((chunk | (chunk - 0x20U * ones) | (chunk + ones)) & high_bits) == 0;
+}
+
+}  // namespace
+
 bool shows_as_itself(std::string_view bytes) noexcept {
   while (!bytes.empty()) {
+    if (std::uint64_t chunk = 0; bytes.size() >= sizeof chunk) {
+      std::memcpy(&chunk, bytes.data(), sizeof chunk);
+      if (all_printable_ascii(chunk)) {
+        bytes.remove_prefix(sizeof chunk);  // eight bytes at a time, as most texts go
+        continue;
+      }
+    }
     if (const auto byte = static_cast<unsigned char>(bytes.front()); byte >= ' ' && byte <= '~') {
       bytes.remove_prefix(1);  // printable ASCII
       continue;

@@ -8,9 +8,12 @@
 # " prefix=TEXT" (the part of the word that file names follow).
 function __@FN@_complete
     command -q @PROGRAM@; or return
-    # The token at the cursor as the program will get it: its quotes and escapes removed. It goes
-    # last, where the program takes the word at the cursor to be.
-    set -l current (string unescape -- (commandline -ct)); or set current (commandline -ct)
+    # The token at the cursor as the program will get it: its quotes and escapes removed, where it
+    # has any. It goes last, where the program takes the word at the cursor to be.
+    set -l current (commandline -ct)
+    if string match -qr -- '[\\\\\'"]' "$current"
+        set -l unescaped (string unescape -- "$current"); and set current $unescaped
+    end
     set -l answer (CMDLINE_COMPLETE=fish command @PROGRAM@ -- (commandline -opc)[2..-1] "$current" \
         </dev/null 2>/dev/null)
     or return
