@@ -313,6 +313,20 @@ TEST_P(Completion, ARegistrationThatTheProgramPrintsAsksThatProgram) {
   EXPECT_FALSE(fs::exists(home.root() / "stand-in.ran")) << shell << " ran the program on PATH";
 }
 
+// Sourced rather than found on fpath, zsh's registration registers itself with compdef.
+TEST(ZshCompletion, ARegistrationSourcedInTheShellCompletesTheProgram) {
+  const Home home;
+  const std::vector<Offers> offers =
+      complete({.shell = {.name = "zsh"},
+                .home = home,
+                .directory = home.empty(),
+                .share = home.root() / "no-share",
+                .settings = "KAV_ZSH_SETUP=" + sh_quoted("source <(CMDLINE_COMPLETE=zsh " +
+                                                         sh_quoted(std::string(KAV_GREET)) + ")")},
+               {"greet wave A"});
+  EXPECT_EQ(words_of(offers[0]), (std::set<std::string>{"Ada", "Alan"}));
+}
+
 // A Tab on a line that names a program by a path runs only the program that the script was
 // registered for, never the one the line names; and where that program is missing, nothing is
 // offered and nothing is written.
