@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -107,6 +108,14 @@ struct Case {
   ShellAction action;
   std::set<std::string> words{};
   std::string_view prefix{};
+
+  friend void PrintTo(const Case& line, std::ostream* out) {
+    *out << "vault";
+    for (const std::string_view word : line.before) {
+      *out << ' ' << word;
+    }
+    *out << ' ' << line.current << "<TAB>";
+  }
 };
 
 class VaultCompletion : public testing::TestWithParam<Case> {};
@@ -187,6 +196,14 @@ struct Request {
   std::optional<std::string_view> index;
   Words argv;
   std::string_view made;  // "not asked", "registration", "malformed", or the words as B1,B2|C
+
+  friend void PrintTo(const Request& request, std::ostream* out) {
+    *out << "CMDLINE_COMPLETE=" << request.shell.value_or("(unset)")
+         << " CMDLINE_COMPLETE_INDEX=" << request.index.value_or("(unset)");
+    for (const std::string_view word : request.argv) {
+      *out << ' ' << word;
+    }
+  }
 };
 
 std::string made_of(const cmdline::CompletionRequest& request) {
