@@ -99,11 +99,6 @@ class Gathering {
     return current_.starts_with(word_syntax.dash);
   }
 
-  // Values may begin with the dash where no option is read.
-  [[nodiscard]] bool values_free() const noexcept {
-    return state_.options_ended || state_.list.has_value();
-  }
-
   // The value that the option before the cursor is owed: never an option word, which the parser
   // would refuse (no option is read where values may begin with the dash).
   void owed_value(const ArgSpec& arg) {
