@@ -87,24 +87,24 @@ inline constexpr CommandSpec help_command{
   return !command.children.empty();
 }
 
-// Calls visit(name) for every name among `children` that a person is shown (and so may be
-// suggested for a near miss): each visible child's name and visible aliases, in order, then
-// `help`, which every command with children has.
+// Calls visit(name, command) for every name among `children` that a person is shown (and so may
+// be suggested for a near miss, or offered by a shell), with the command it chooses: each visible
+// child's name and visible aliases, in order, then `help`, which every command with children has.
 template <class Visit>
 constexpr void for_each_shown_name(std::span<const CommandSpec* const> children, Visit&& visit) {
   for (const CommandSpec* child : children) {
     if (!is_visible(*child)) {
       continue;
     }
-    visit(child->name);
+    visit(child->name, *child);
     for (const AliasSpec& alias : child->aliases) {
       if (is_visible(alias, *child)) {
-        visit(alias.name);
+        visit(alias.name, *child);
       }
     }
   }
   if (!children.empty()) {
-    visit(help_command.name);
+    visit(help_command.name, help_command);
   }
 }
 

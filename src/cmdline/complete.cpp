@@ -178,20 +178,10 @@ class Gathering {
   void names_of(const CommandSpec& parent) {
     completion_.action = ShellAction::words;
     Offers offers(completion_, current_, {}, false);
-    for (const CommandSpec* child : parent.children) {
-      if (!is_visible(*child)) {
-        continue;
-      }
-      offers.add(child->name, child->about);
-      for (const AliasSpec& alias : child->aliases) {
-        if (is_visible(alias, *child)) {
-          offers.add(alias.name, child->about);
-        }
-      }
-    }
-    if (has_help_command(parent)) {
-      offers.add(help_command.name, help_command.about);
-    }
+    for_each_shown_name(parent.children,
+                        [&offers](std::string_view name, const CommandSpec& named) {
+                          offers.add(name, named.about);
+                        });
   }
 
   // The next positional's values, or options where no positional is left.

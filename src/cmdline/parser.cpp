@@ -321,7 +321,9 @@ class Parser {
     if (!unknown.asks_version) {
       Suggestions suggestions(word);
       for_each_shown_name(at.back().children,
-                          [&suggestions](std::string_view name) { suggestions.offer(name); });
+                          [&suggestions](std::string_view name, const CommandSpec& /*named*/) {
+                            suggestions.offer(name);
+                          });
       unknown.suggestions = std::move(suggestions).names();
     }
     result_.emplace_error(at, std::move(unknown));
